@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qelvan {
@@ -29,6 +30,13 @@ public:
     void setValue(int64_t number);
     void setValue(uint64_t number);
     void setValue(bool flag); // "yes" or "no"
+    // Any other integer type (qint64, unsigned, ...), written as decimal.
+    template<typename T,
+             std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>, int> = 0>
+    void setValue(T number)
+    {
+        nodeValue = std::to_string(number);
+    }
 
     // Appends a new empty child; never checks for an existing one.
     XmlNode *addChild(const std::string &name);
@@ -53,9 +61,11 @@ public:
     static constexpr int MaxDepth = 256;
 
 private:
+    friend class XmlParser;
+
     std::string nodeName;
     std::string nodeValue;
-    std::vector<XmlNode *> children; // room allocated on first use
+    std::vector<XmlNode *> children; // room made on first use, grown by addChild's rule
 };
 
 } // namespace qelvan
