@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+// Until every user includes what it needs directly.
+#include "lib_qelvan/monitor.h"
+#include "lib_qelvan/tickcounter.h"
+#include "lib_qelvan/tlsmanager.h"
 
 namespace qelvan {
 
@@ -13,6 +17,7 @@ class Event;
 
 // Base of the library's own threads. Subclasses give the body (run) and say whether the
 // object deletes itself when the body ends (autoDelete). Bodies check stopRequested().
+// Destroying an object whose body still runs is not supported: request a stop and wait.
 class Thread
 {
 public:
@@ -30,6 +35,7 @@ public:
     // Creates the three events; ThreadCreateException on failure.
     void prepare();
     // prepare(), then starts the body on a new thread; ThreadCreateException on failure.
+    // On return the thread is registered and threadId() is known.
     void start();
     // Asks the body to stop; with wait, blocks until a started thread has ended.
     void requestStop(bool wait);
@@ -38,18 +44,21 @@ public:
     void interrupt();
     // Clamped to -2..2; applied when started.
     void setPriority(int p);
-    int priority() const { return priorityValue; }
+    int priority() const { return priorityValue.load(); }
+    // Bytes of stack for the next start(); 0 for the system default.
     void setStackSize(uint32_t bytes) { stackSize = bytes; }
     // Binds this object to the calling thread, which the library did not start.
     void adoptCurrent();
 
-    State state() const;
+    State state() const { return static_cast<State>(stateValue.load()); }
+    // Running, interrupted or waiting.
     bool isStarted() const;
-    uint32_t threadId() const { return threadIdValue; }
+    uint32_t threadId() const { return threadIdValue.load(); }
 
-    // Interruptible wait of the calling thread (which must be this object's thread).
+    // Waits of the calling thread, which must be this object's own. Negative timeout: no
+    // limit. Interruptible: WaitTimeout, WaitInterrupted or WaitNotified; plain: WaitTimeout
+    // or WaitNotified.
     int waitInterruptible(int64_t timeoutMs);
-    // Plain wait on the notify event.
     int waitPlain(int64_t timeoutMs);
 
     // Whether an interrupt was pending for the calling thread; resets it.
@@ -57,97 +66,42 @@ public:
     // The object registered for the calling thread; a DummyThread is made when none is.
     static Thread *currentThread();
     static void sleep(uint32_t ms);
+    // The system's identifier of the calling thread.
+    static uint32_t currentThreadId();
 
     // Test seam: makes the n-th event creation (1, 2 or 3) of the next prepare() fail.
     static void failEventCreationForTesting(int which);
 
 private:
     friend class Monitor;
+
     void body();
-    Event *eventFor(bool interruptible) const;
+    Event &eventFor(bool interruptible) const;
+    // Called with the lock held and the state already set to waiting; releases the lock
+    // while blocked and holds it again on return.
+    int waitLocked(std::unique_lock<std::recursive_mutex> &held, bool interruptible, int64_t timeoutMs);
+
+    // Platform layer.
+    bool createNative();
+    void joinNative();
+    void applyPriority();
 
     std::unique_ptr<Event> interruptEvent;
     std::unique_ptr<Event> notifyEvent;
     std::unique_ptr<Event> readyEvent;
     mutable std::recursive_mutex lock;
-    std::thread handle;
-    uint32_t threadIdValue = 0;
+    uint64_t handle = 0;  // the system's thread handle, valid while joinable
+    bool joinable = false; // guarded by joinLock
+    std::mutex joinLock;
+    std::atomic<uint32_t> threadIdValue{0};
     std::atomic<bool> stopRequestedFlag{false};
     std::atomic<uint32_t> stateValue{Created};
-    int priorityValue = 0;
+    std::atomic<int> priorityValue{0};
     uint32_t stackSize = 0;
     bool adopted = false;
-};
-
-// Placeholder for a thread the library did not start (the UI thread, Qt threads).
-class DummyThread final : public Thread
-{
-public:
-    void run() override {}
-    bool autoDelete() override { return true; }
-};
-
-// Registry mapping system thread identifiers to thread objects.
-class TLSManager
-{
-public:
-    struct Entry {
-        Thread *thread = nullptr;
-        uint32_t threadId = 0;
-    };
-
-    virtual ~TLSManager() = default;
-    // Registers the thread; with none, first makes a DummyThread for the calling thread.
-    virtual void add(Thread *thread) = 0;
-    virtual void remove(Thread *thread) = 0;
-    virtual Entry *find(uint32_t threadId) = 0;
-
-    // The process-wide registry, made on first use.
-    static TLSManager *instance();
-    // Installs another process's registry (the host's); entries of the previous one move
-    // over and the previous one is deleted when it was ours. The installed one is not owned.
-    static void install(TLSManager *registry);
-    // The process-wide lock guarding the registry, made on first use.
-    static std::recursive_mutex &registryLock();
-};
-
-// Recursive lock with wait and notify built on the threads' own events.
-class Monitor final
-{
-public:
-    explicit Monitor(bool interruptible = false);
-    ~Monitor();
-    Monitor(const Monitor &) = delete;
-    Monitor &operator=(const Monitor &) = delete;
-
-    void lock();
-    void unlock();
-    // WaitTimeout, WaitInterrupted, WaitNotified, or WaitNotOwner when the caller does not own it.
-    int wait(int64_t timeoutMs);
-    // Wakes the first waiting thread; only the owner may notify.
-    void notify();
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
-
-// 64-bit millisecond counter built from a wrapping 32-bit tick and a wrap count.
-class TickCounter final
-{
-public:
-    using TickSource = uint32_t (*)();
-
-    // The source defaults to CLOCK_MONOTONIC in milliseconds, low 32 bits.
-    explicit TickCounter(TickSource source = nullptr);
-    uint64_t now();
-    static uint32_t systemTick();
-
-private:
-    TickSource source;
-    uint32_t lastTick = 0;
-    uint32_t wraps = 0;
-    std::mutex lock;
+    bool inMonitorWait = false; // guarded by lock
 };
 
 } // namespace qelvan
+
+#include "lib_qelvan/dummythread.h"
