@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "filemanager.h"
+
+#include <lib_qelvan/exception.h>
+#include <lib_qelvan/filesystem.h>
+
+#include <algorithm>
+
+FileManager::FileManager(const FileInfo &info) : FileInfo(info) {}
+
+void FileManager::resetCounters()
+{
+    position = 0;
+    ackedPosition = 0;
+    nextChunk = 0;
+    chunkCount = 0;
+    chunksUnacked = 0;
+}
+
+bool FileManager::openForReading()
+{
+    close();
+    resetCounters();
+    std::replace(localPath.begin(), localPath.end(), '/', '\\');
+    if (unsendable || isDirectory) {
+        failed = true;
+        return false;
+    }
+    try {
+        file.open(localPath, qelvan::File::Mode::Read);
+    } catch (const qelvan::FileException &) {
+        failed = true;
+        return false;
+    }
+    openMode = OpenMode::Read;
+    chunkCount = (size + chunkSize - 1) / chunkSize;
+    chunksUnacked = chunkCount;
+    failed = false;
+    return true;
+}
+
+int FileManager::readChunk(char *buffer, int64_t capacity)
+{
+    if (openMode != OpenMode::Read || !file.isOpen() || failed || capacity < chunkSize)
+        return -1;
+    const int64_t offset = nextChunk * chunkSize;
+    if (offset >= size) {
+        ++nextChunk;
+        return 0;
+    }
+    const int64_t wanted = std::min(chunkSize, size - offset);
+    int64_t got = 0;
+    try {
+        if (position != offset) {
+            file.seek(offset);
+            position = offset;
+        }
+        // A file that became shorter than announced simply ends early.
+        while (got < wanted) {
+            const int64_t n = file.read(buffer + got, wanted - got);
+            if (n < 0)
+                break;
+            got += n;
+        }
+    } catch (const qelvan::FileException &) {
+        close();
+        failed = true;
+        return -1;
+    }
+    position += got;
+    ++nextChunk;
+    return static_cast<int>(got);
+}
+
+void FileManager::acknowledge(int64_t position)
+{
+    ackedPosition = position;
+    if (size == 0) {
+        chunksUnacked = 0;
+        allAcknowledged = true;
+        return;
+    }
+    chunksUnacked = std::clamp<int64_t>(chunksUnacked - 1, 0, chunkCount);
+    allAcknowledged = chunksUnacked == 0;
+}
+
+bool FileManager::open(OpenMode mode, bool usePart)
+{
+    close();
+    resetCounters();
+    std::string path = localPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    try {
+        if (mode == OpenMode::Create) {
+            const size_t slash = path.rfind('\\');
+            if (slash != std::string::npos && slash > 0) {
+                const std::string folder = path.substr(0, slash);
+                if (!(qelvan::fs::attributes(folder) & qelvan::fs::Directory) && !qelvan::fs::makeFolders(folder)) {
+                    failed = true;
+                    return false;
+                }
+            }
+        }
+        if (qelvan::fs::attributes(path) != 0 && !qelvan::fs::remove(path))
+            QELVAN_RAISE(qelvan::FileException);
+        // partPath is recorded only once the file is ours, so that remove() never
+        // deletes a ".part" file this object did not open.
+        partPath.clear();
+        const std::string target = usePart ? path + ".part" : path;
+        file.open(target, mode == OpenMode::Append ? qelvan::File::Mode::Append : qelvan::File::Mode::Create);
+        if (usePart)
+            partPath = target;
+    } catch (const qelvan::FileException &) {
+        failed = true;
+        return false;
+    }
+    openMode = mode;
+    failed = false;
+    return true;
+}
+
+bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
+{
+    if (failed || !file.isOpen() || (openMode != OpenMode::Create && openMode != OpenMode::Append))
+        return false;
+    if (position < 0 || length < 0 || position > size || length > size - position)
+        return false;
+    try {
+        if (position != this->position) {
+            file.seek(position);
+            this->position = position;
+        }
+        if (length > 0)
+            file.write(data, length);
+    } catch (const qelvan::FileException &) {
+        close();
+        failed = true;
+        return false;
+    }
+    this->position += length;
+    return true;
+}
+
+void FileManager::close(bool rename)
+{
+    const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
+    try {
+        file.close();
+    } catch (const qelvan::FileException &) {
+        openMode = OpenMode::None;
+        return;
+    }
+    openMode = OpenMode::None;
+    if (rename && !partPath.empty() && qelvan::fs::rename(partPath, localPath))
+        partPath.clear();
+    if (!partPath.empty() || !wasWriting)
+        return;
+    if (modifiedTime != 0)
+        qelvan::fs::setModifiedTime(localPath, modifiedTime);
+    if (kind == 2 && attributes != 0xFFFFFFFF)
+        qelvan::fs::setWindowsAttributes(localPath, attributes);
+}
+
+void FileManager::remove()
+{
+    close();
+    if (!partPath.empty())
+        qelvan::fs::remove(partPath);
+}

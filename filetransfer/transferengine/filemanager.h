@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fileinfo.h"
+
+#include <lib_qelvan/file.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+// One file in transfer: its description, the open file and the counters. Used by both
+// engines and owned by the one that made it. The frame reads position and ackedPosition
+// from the user-interface thread, hence atomics; everything else belongs to the
+// connection thread.
+class FileManager final : public FileInfo
+{
+public:
+    enum class OpenMode { None, Read, Create, Append };
+
+    static constexpr int64_t ChunkSize = 20480;
+
+    explicit FileManager(const FileInfo &info);
+    FileManager(const FileManager &) = delete;
+    FileManager &operator=(const FileManager &) = delete;
+
+    bool isOpen() const { return file.isOpen(); }
+
+    // Sending.
+    bool openForReading();
+    // Bytes read into buffer (0 when the file holds nothing more), or -1 on failure.
+    int readChunk(char *buffer, int64_t capacity);
+    void acknowledge(int64_t position);
+
+    // Receiving. mode is Create or Append; the data go to localPath + ".part".
+    bool open(OpenMode mode, bool usePart);
+    bool writeAt(int64_t position, const char *data, int64_t length);
+    // Closes; with rename, moves the ".part" file to its final name and restores the
+    // modification time and attributes. Failures are swallowed.
+    void close(bool rename = false);
+    // Closes and deletes the ".part" file. A final name is never deleted here: this
+    // object may not have written it.
+    void remove();
+
+    qelvan::File file;
+    std::string partPath;
+    std::atomic<int64_t> position{0};
+    std::atomic<int64_t> ackedPosition{0};
+    int64_t nextChunk = 0;
+    int64_t chunkCount = 0;
+    int64_t chunksUnacked = 0;
+    OpenMode openMode = OpenMode::None;
+    bool failed = false;
+    bool pausedByLocal = false;
+    bool pausedByPeer = false;
+    bool allAcknowledged = false;
+    int64_t chunkSize = ChunkSize;
+
+    // Sender bookkeeping: the end of the file has been sent, data packets sent and not
+    // yet acknowledged, and an entry that must not be read (a name holding "\", a
+    // linked folder, a device or pipe).
+    bool endSent = false;
+    int64_t packetsInFlight = 0;
+    bool unsendable = false;
+
+private:
+    void resetCounters();
+};

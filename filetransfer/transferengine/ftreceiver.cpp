@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+#include "ftreceiver.h"
+
+#include "filemanager.h"
+#include "ifiletransfercommunicator.h"
+#include "ifiletransfermanagerlistener.h"
+
+#include <lib_qelvan/filesystem.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace {
+
+bool isSymLink(const std::string &libraryPath)
+{
+    return QFileInfo(QFile::decodeName(qelvan::fs::toSystemPath(libraryPath).c_str())).isSymLink();
+}
+
+// A link already inside the target folder could lead a write elsewhere: every folder
+// on the way and the ".part" name must be real entries (or not exist yet).
+bool staysInside(const std::string &folder, const std::string &relative)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = relative.find('\\', from);
+        if (slash == std::string::npos)
+            break;
+        if (isSymLink(folder + relative.substr(0, slash)))
+            return false;
+        from = slash + 1;
+    }
+    return !isSymLink(folder + relative + ".part");
+}
+
+} // namespace
+
+FTReceiver::FTReceiver(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener)
+    : communicator(communicator)
+    , listener(listener)
+{
+    acknowledgementPacket.type = FTPacket::Acknowledgement;
+}
+
+FTReceiver::~FTReceiver()
+{
+    for (const auto &file : files)
+        file->close();
+}
+
+void FTReceiver::start(const std::string &targetPath, bool targetIsFolder)
+{
+    this->targetPath = targetPath;
+    std::replace(this->targetPath.begin(), this->targetPath.end(), '/', '\\');
+    if (targetIsFolder && (this->targetPath.empty() || this->targetPath.back() != '\\'))
+        this->targetPath.push_back('\\');
+}
+
+bool FTReceiver::isSafeName(const std::string &name)
+{
+    if (name.empty() || name.front() == '\\')
+        return false;
+    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+        return false;
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = name.find('\\', from);
+        const std::string part = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (std::any_of(part.begin(), part.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        from = slash + 1;
+    }
+}
+
+void FTReceiver::send(const FTPacket &packet)
+{
+    outputBuffer.clear();
+    packet.encode(outputBuffer);
+    communicator->send(outputBuffer.data(), outputBuffer.size(), true);
+}
+
+void FTReceiver::sendControl(uint8_t type, uint64_t fileID)
+{
+    workingPacket.reset();
+    workingPacket.type = type;
+    workingPacket.fileID = fileID;
+    send(workingPacket);
+}
+
+int FTReceiver::receivePump()
+{
+    if (finished || (cancelRequested && cancelAcknowledged))
+        return 0;
+    const int length = communicator->receive(inputBuffer, true);
+    if (length < 1)
+        return length;
+    std::lock_guard<SpinLock> guard(lock);
+    workingPacket.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
+    handle(workingPacket);
+    return length;
+}
+
+FileManager *FTReceiver::findFile(uint64_t fileID) const
+{
+    if (currentFile && currentFile->fileID == fileID)
+        return currentFile;
+    for (const auto &file : files) {
+        if (file->fileID == fileID)
+            return file.get();
+    }
+    return nullptr;
+}
+
+FileManager *FTReceiver::createFile(const FTPacket &packet)
+{
+    FileInfo info;
+    info.fileID = packet.fileID;
+    info.kind = packet.kind;
+    info.size = static_cast<int64_t>(packet.size);
+    info.attributes = packet.attributes;
+    info.modifiedTime = static_cast<int64_t>(packet.modifiedTime);
+    info.relativePath = packet.name;
+    std::replace(info.relativePath.begin(), info.relativePath.end(), '/', '\\');
+    if (targetPath.empty() || targetPath.back() != '\\') {
+        info.localPath = targetPath;
+    } else if (isSafeName(info.relativePath)) {
+        info.localPath = targetPath + info.relativePath;
+    }
+    // else: the name would leave the folder. No path at all, so it cannot be opened.
+    files.push_back(std::make_unique<FileManager>(info));
+    return files.back().get();
+}
+
+bool FTReceiver::openAnnounced(FileManager *file, bool resume)
+{
+    if (file->localPath.empty())
+        return false;
+    const bool inFolder = !targetPath.empty() && targetPath.back() == '\\';
+    if (inFolder && !staysInside(targetPath, file->relativePath))
+        return false;
+    // Another file open under the same name would be truncated under its writer.
+    for (const auto &other : files) {
+        if (other.get() != file && other->isOpen() && other->localPath == file->localPath)
+            return false;
+    }
+    return file->open(resume ? FileManager::OpenMode::Append : FileManager::OpenMode::Create, true);
+}
+
+// A write that cannot be made fails the file for good; its ".part" file stays.
+void FTReceiver::failWrite(FileManager *file)
+{
+    file->close();
+    file->failed = true;
+    if (!isCancelling())
+        sendControl(FTPacket::Error, file->fileID);
+    listener->receivingError(file->fileID, true, 0);
+}
+
+void FTReceiver::handle(const FTPacket &packet)
+{
+    const uint8_t type = packet.type;
+    switch (type) {
+    case FTPacket::Cancel:
+        if (!cancelAcknowledged)
+            sendControl(FTPacket::CancelAcknowledgement);
+        cancelRequested = true;
+        cancelAcknowledged = true;
+        listener->receivingCanceled(false);
+        return;
+    case FTPacket::CancelAcknowledgement:
+        cancelAcknowledged = true;
+        return;
+    case FTPacket::KeepAlive:
+        if (!isCancelling())
+            sendControl(FTPacket::KeepAliveReply);
+        return;
+    case FTPacket::Finished:
+        if (!isCancelling())
+            sendControl(FTPacket::Finished);
+        finished = true;
+        listener->receivingCompleted(0);
+        return;
+    default:
+        break;
+    }
+    // Types the sender never sends to a receiver are ignored.
+    if (!FTPacket::isFileType(type) && type != FTPacket::Pause && type != FTPacket::Error)
+        return;
+
+    const bool resumeFlag = FTPacket::isFileType(type) && (type & FTPacket::ResumeFlag);
+    if (packet.fileID == FTPacket::AllFiles && (type == FTPacket::Pause || resumeFlag)) {
+        pausedAllByPeer = type == FTPacket::Pause;
+        listener->receivingPaused(false, pausedAllByPeer);
+        return;
+    }
+
+    FileManager *file = findFile(packet.fileID);
+    if (!file) {
+        if (!FTPacket::isFileType(type) || !(type & FTPacket::Header))
+            return;
+        file = createFile(packet);
+    }
+    currentFile = file;
+    const uint64_t fileID = file->fileID;
+
+    if (type == FTPacket::Error) {
+        if (file->failed)
+            return;
+        file->failed = true;
+        file->remove();
+        listener->receivingError(fileID, false, 0);
+        return;
+    }
+    if (type == FTPacket::Pause || resumeFlag) {
+        file->pausedByPeer = type == FTPacket::Pause;
+        listener->receivingPaused(fileID, false, file->pausedByPeer);
+    }
+    if (type == FTPacket::Pause)
+        return;
+
+    if (type & FTPacket::Header) {
+        // A failed file is never opened again, and an open one never reopened: either
+        // would truncate what was written.
+        if (file->failed)
+            return;
+        if (!file->isOpen() && !openAnnounced(file, resumeFlag)) {
+            file->failed = true;
+            if (!isCancelling())
+                sendControl(FTPacket::Error, fileID);
+            listener->receivingError(fileID, true, 0);
+            return;
+        }
+        listener->receivingStarted(file);
+    }
+
+    if (type & FTPacket::Data) {
+        if (file->failed)
+            return;
+        // A data block cut short by the message is no chunk to write.
+        if ((packet.dataLength != 0 && !packet.data)
+            || !file->writeAt(static_cast<int64_t>(packet.position), packet.data, packet.dataLength)) {
+            failWrite(file);
+            return;
+        }
+        if (!isCancelling()) {
+            acknowledgementPacket.fileID = fileID;
+            acknowledgementPacket.position = packet.position;
+            send(acknowledgementPacket);
+        }
+        listener->receivingProgress(fileID, static_cast<int64_t>(packet.position), packet.dataLength);
+    }
+
+    if (type & FTPacket::EndOfFile) {
+        if (file->failed)
+            return;
+        file->close(true);
+        if (file->failed)
+            return;
+        if (file->size == 0 && !isCancelling()) {
+            acknowledgementPacket.fileID = fileID;
+            acknowledgementPacket.position = packet.position;
+            send(acknowledgementPacket);
+        }
+        ++filesCompleted;
+        listener->receivingCompleted(fileID);
+        currentFile = nullptr;
+        files.erase(std::find_if(files.begin(), files.end(),
+                                 [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; }));
+    }
+}
+
+void FTReceiver::pauseAll(bool paused)
+{
+    if (pausedAllByLocal == paused)
+        return;
+    pausedAllByLocal = paused;
+    if (!isCancelling())
+        sendControl(paused ? FTPacket::Pause : FTPacket::Resume, FTPacket::AllFiles);
+    listener->receivingPaused(true, paused);
+}
+
+void FTReceiver::pauseFile(uint64_t fileID, bool paused)
+{
+    FileManager *file = nullptr;
+    for (const auto &f : files) {
+        if (f->fileID == fileID)
+            file = f.get();
+    }
+    if (!file)
+        return;
+    file->pausedByLocal = paused;
+    if (!isCancelling())
+        sendControl(paused ? FTPacket::Pause : FTPacket::Resume, fileID);
+    listener->receivingPaused(fileID, true, paused);
+}
+
+void FTReceiver::cancel()
+{
+    if (finished || cancelRequested || cancelAcknowledged)
+        return;
+    cancelRequested = true;
+    sendControl(FTPacket::Cancel);
+    listener->receivingCanceled(true);
+}

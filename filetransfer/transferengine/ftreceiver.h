@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ftpacket.h"
+#include "spinlock.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FileManager;
+class IFileTransferCommunicator;
+class IFileTransferManagerListener;
+
+// The receiving engine. It writes each announced file as a ".part" file at the positions
+// the packets give, acknowledges every chunk written, renames a complete file and
+// restores its time and attributes. No thread of its own: the connection thread pumps it.
+class FTReceiver final
+{
+public:
+    FTReceiver(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener);
+    // Files not completed stay on disk under their ".part" names.
+    ~FTReceiver();
+    FTReceiver(const FTReceiver &) = delete;
+    FTReceiver &operator=(const FTReceiver &) = delete;
+
+    // targetPath is a folder, or with one file saved under a chosen name that file's path.
+    void start(const std::string &targetPath, bool targetIsFolder);
+    // Handles at most one waiting message; its length, or below 1 when none was read.
+    int receivePump();
+    void pauseAll(bool paused);
+    void pauseFile(uint64_t fileID, bool paused);
+    void cancel();
+
+    // Read by the connection thread's owner while it waits to close the connection.
+    bool isCancelRequested() const { return cancelRequested.load(); }
+    bool isCancelAcknowledged() const { return cancelAcknowledged.load(); }
+    bool isFinished() const { return finished; }
+
+    // Whether a name from the peer may be written below the target folder: relative,
+    // no empty, "." or ".." component, no drive, no control character. "\" separates.
+    static bool isSafeName(const std::string &name);
+
+private:
+    void handle(const FTPacket &packet);
+    FileManager *findFile(uint64_t fileID) const;
+    FileManager *createFile(const FTPacket &packet);
+    bool openAnnounced(FileManager *file, bool resume);
+    bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
+    void send(const FTPacket &packet);
+    void sendControl(uint8_t type, uint64_t fileID = 0);
+    void failWrite(FileManager *file);
+
+    IFileTransferCommunicator *communicator;
+    IFileTransferManagerListener *listener;
+    std::vector<char> outputBuffer;
+    std::vector<char> inputBuffer;
+    std::string targetPath;
+    FTPacket acknowledgementPacket;
+    FTPacket workingPacket;
+    FileManager *currentFile = nullptr;
+    SpinLock lock;
+    bool pausedAllByLocal = false;
+    bool pausedAllByPeer = false;
+    std::atomic<bool> cancelRequested{false};
+    std::atomic<bool> cancelAcknowledged{false};
+    bool finished = false;
+    uint32_t filesCompleted = 0;
+    std::vector<std::unique_ptr<FileManager>> files;
+};

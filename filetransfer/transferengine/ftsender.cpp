@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: MIT
+#include "ftsender.h"
+
+#include "filemanager.h"
+#include "ifiletransfercommunicator.h"
+#include "ifiletransfermanagerlistener.h"
+
+#include <lib_qelvan/filesystem.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <ctime>
+#include <mutex>
+
+namespace {
+
+template<typename List>
+void removeFrom(List &list, FileManager *file)
+{
+    list.erase(std::remove(list.begin(), list.end(), file), list.end());
+}
+
+template<typename List>
+bool contains(const List &list, FileManager *file)
+{
+    return std::find(list.begin(), list.end(), file) != list.end();
+}
+
+bool isSymLink(const std::string &libraryPath)
+{
+    return QFileInfo(QFile::decodeName(qelvan::fs::toSystemPath(libraryPath).c_str())).isSymLink();
+}
+
+// Reads what the file system says now; a path that is gone keeps size and time 0.
+bool refresh(FileInfo &info)
+{
+    const uint32_t bits = qelvan::fs::attributes(info.localPath);
+    info.isDirectory = bits & qelvan::fs::Directory;
+    info.modifiedTime = bits ? qelvan::fs::modifiedTime(info.localPath) : 0;
+    info.size = 0;
+    if (bits & qelvan::fs::PlainFile) {
+        info.size = qelvan::fs::size(info.localPath);
+        info.attributes = qelvan::fs::windowsAttributes(info.localPath);
+    }
+    // A device, a pipe or a socket would block or never end: only plain files are read.
+    return !bits || (bits & (qelvan::fs::PlainFile | qelvan::fs::Directory));
+}
+
+} // namespace
+
+FTSender::FTSender(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener,
+                   qelvan::TickCounter::TickSource tickSource)
+    : communicator(communicator)
+    , listener(listener)
+    , clock(std::move(tickSource))
+    , readBuffer(FileManager::ChunkSize)
+    , fileIDBase(static_cast<uint64_t>(std::time(nullptr)) << 32)
+{
+    lastSendTime = clock.now();
+}
+
+FTSender::~FTSender() = default;
+
+void FTSender::start(const std::vector<FileInfo> &entries)
+{
+    std::lock_guard<SpinLock> guard(lock);
+    for (const FileInfo &entry : entries) {
+        if (entry.isDirectory) {
+            folderQueue.push_back(entry);
+        } else {
+            fileQueue.push_back({entry, false});
+            ++filesTotal;
+        }
+    }
+}
+
+int FTSender::sendPacket(const FTPacket &packet)
+{
+    outputBuffer.clear();
+    packet.encode(outputBuffer);
+    communicator->send(outputBuffer.data(), outputBuffer.size(), false);
+    return static_cast<int>(outputBuffer.size());
+}
+
+int FTSender::sendControl(uint8_t type, uint64_t fileID)
+{
+    controlPacket.reset();
+    controlPacket.type = type;
+    controlPacket.fileID = fileID;
+    return sendPacket(controlPacket);
+}
+
+FileManager *FTSender::findFile(uint64_t fileID) const
+{
+    for (const auto &file : activeFiles) {
+        if (file->fileID == fileID)
+            return file.get();
+    }
+    return nullptr;
+}
+
+void FTSender::listFolder(FileInfo folder)
+{
+    for (std::string *path : {&folder.localPath, &folder.relativePath}) {
+        if (!path->empty() && path->back() != '\\')
+            path->push_back('\\');
+    }
+    listing = qelvan::fs::list(folder.localPath);
+    for (const std::string &name : listing) {
+        PendingFile entry;
+        FileInfo &info = entry.info;
+        info.localPath = folder.localPath + name;
+        info.relativePath = folder.relativePath + name;
+        // A "\" inside a name would read as a separator: such a file cannot be sent.
+        // A linked folder is not walked, so that a link to a parent cannot loop.
+        if (name.find('\\') != std::string::npos) {
+            entry.unsendable = true;
+        } else {
+            entry.unsendable = !refresh(info);
+            if (info.isDirectory) {
+                if (isSymLink(info.localPath)) {
+                    entry.unsendable = true;
+                } else {
+                    info.localPath.push_back('\\');
+                    info.relativePath.push_back('\\');
+                    subfolderQueue.push_back(std::move(info));
+                    continue;
+                }
+            }
+        }
+        fileQueue.push_back(entry);
+        ++filesTotal;
+    }
+    listing.clear();
+}
+
+FileManager *FTSender::nextFile()
+{
+    while (fileQueue.empty()) {
+        if (subfolderQueue.empty() && folderQueue.empty())
+            return nullptr;
+        std::deque<FileInfo> &queue = subfolderQueue.empty() ? folderQueue : subfolderQueue;
+        FileInfo folder = std::move(queue.front());
+        queue.pop_front();
+        listFolder(std::move(folder));
+    }
+    PendingFile entry = std::move(fileQueue.front());
+    fileQueue.pop_front();
+    entry.info.fileID = fileIDBase | ++fileSequence;
+    if (!entry.unsendable)
+        entry.unsendable = !refresh(entry.info) || entry.info.isDirectory;
+    auto file = std::make_unique<FileManager>(entry.info);
+    file->unsendable = entry.unsendable;
+    activeFiles.push_back(std::move(file));
+    return activeFiles.back().get();
+}
+
+int FTSender::sendPump(int steps)
+{
+    if (finishedReceived || cancelRequested || cancelAcknowledged)
+        return 0;
+    std::lock_guard<SpinLock> guard(lock);
+    if (pausedAllByLocal || pausedAllByPeer) {
+        const uint64_t now = clock.now();
+        if (now - lastSendTime < KeepAliveInterval)
+            return 0;
+        lastSendTime = now;
+        return sendControl(FTPacket::KeepAlive);
+    }
+    int result = 0;
+    if (steps == -1) {
+        result = sendStep();
+    } else {
+        for (int i = 0; i < steps; ++i) {
+            const int sent = sendStep();
+            if (sent < 1)
+                break;
+            result += sent;
+        }
+    }
+    if (result > 0)
+        lastSendTime = clock.now();
+    return result;
+}
+
+int FTSender::sendStep()
+{
+    if (unackedDataPackets > window)
+        return 0;
+
+    int sent = 0;
+    bool resumed = false;
+    while (!currentFile) {
+        FileManager *file = nextFile();
+        resumed = false;
+        if (!file) {
+            // resumeQueue holds only files that are paused by nobody, have not failed
+            // and still have chunks to send (pauseFile and failFile keep it so).
+            if (resumeQueue.empty())
+                break;
+            file = resumeQueue.front();
+            resumeQueue.pop_front();
+            // Paused before its first chunk went out, the peer has never heard of it.
+            resumed = file->nextChunk > 0;
+        }
+        currentFile = file;
+        if (file->isOpen())
+            break;
+        if (file->openForReading()) {
+            listener->sendingStarted(file);
+        } else {
+            sent += sendControl(FTPacket::Error, file->fileID);
+            failFile(file, true, 0);
+        }
+    }
+
+    if (!currentFile) {
+        if (!finishedSent && filesCompleted == filesTotal && fileQueue.empty() && folderQueue.empty()
+            && subfolderQueue.empty() && resumeQueue.empty() && pausedFiles.empty()) {
+            sent += sendControl(FTPacket::Finished);
+            finishedSent = true;
+        }
+        if (sent == 0 && resumeQueue.empty() && pausedFiles.empty())
+            return -1;
+        return sent;
+    }
+
+    FileManager *file = currentFile;
+    if (file->pausedByLocal || file->pausedByPeer || file->failed) {
+        currentFile = nullptr;
+        return sent;
+    }
+
+    const int64_t offset = file->nextChunk * file->chunkSize;
+    const int read = file->readChunk(readBuffer.data(), static_cast<int64_t>(readBuffer.size()));
+    if (read < 0) {
+        sent += sendControl(FTPacket::Error, file->fileID);
+        failFile(file, true, 0);
+        return sent;
+    }
+
+    FTPacket &packet = dataPacket;
+    packet.type = resumed ? (FTPacket::Header | FTPacket::ResumeFlag) : (offset == 0 ? FTPacket::Header : 0);
+    packet.fileID = file->fileID;
+    packet.position = static_cast<uint64_t>(offset);
+    if (packet.type & FTPacket::Header) {
+        packet.kind = static_cast<uint8_t>(file->kind);
+        packet.size = static_cast<uint64_t>(file->size);
+        packet.attributes = file->attributes;
+        packet.modifiedTime = static_cast<uint64_t>(file->modifiedTime);
+        packet.name = file->relativePath;
+    }
+    packet.data = nullptr;
+    packet.dataLength = 0;
+    if (read > 0) {
+        packet.type |= FTPacket::Data;
+        packet.data = readBuffer.data();
+        packet.dataLength = static_cast<uint32_t>(read);
+        ++unackedDataPackets;
+        ++file->packetsInFlight;
+    }
+    bool nothingToAwait = false;
+    if (read < file->chunkSize || file->nextChunk >= file->chunkCount) {
+        packet.type |= FTPacket::EndOfFile;
+        file->endSent = true;
+        currentFile = nullptr;
+        // A file that became shorter than announced ends early; chunks never sent will
+        // never be acknowledged, and the receiver acknowledges no end without data
+        // unless the file was announced empty.
+        const int64_t chunksSent = read > 0 ? file->nextChunk : file->nextChunk - 1;
+        if (file->size > 0 && chunksSent < file->chunkCount) {
+            file->chunksUnacked = std::max<int64_t>(0, file->chunksUnacked - (file->chunkCount - chunksSent));
+            file->chunkCount = chunksSent;
+            nothingToAwait = file->chunksUnacked == 0;
+        }
+    }
+    sent += sendPacket(packet);
+    if (nothingToAwait)
+        completeFile(file);
+    return sent;
+}
+
+int FTSender::receivePump()
+{
+    if (finishedReceived || (cancelRequested && cancelAcknowledged))
+        return 0;
+    const int length = communicator->receive(inputBuffer, false);
+    if (length < 1)
+        return length;
+    std::lock_guard<SpinLock> guard(lock);
+    FTPacket &packet = controlPacket;
+    packet.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
+    switch (packet.type) {
+    case FTPacket::Cancel:
+        sendControl(FTPacket::CancelAcknowledgement);
+        cancelRequested = true;
+        cancelAcknowledged = true;
+        listener->sendingCanceled(false);
+        break;
+    case FTPacket::CancelAcknowledgement:
+        cancelAcknowledged = true;
+        break;
+    case FTPacket::Finished:
+        finishedReceived = true;
+        listener->sendingCompleted(0);
+        break;
+    case FTPacket::Error:
+        if (FileManager *file = findFile(packet.fileID); file && !file->failed)
+            failFile(file, false, packet.errorType);
+        break;
+    case FTPacket::Pause:
+    case FTPacket::Resume:
+        if (packet.fileID == FTPacket::AllFiles) {
+            pausedAllByPeer = packet.type == FTPacket::Pause;
+            listener->sendingPaused(false, pausedAllByPeer);
+        } else {
+            pauseFile(packet.fileID, packet.type == FTPacket::Pause, false);
+        }
+        break;
+    case FTPacket::Acknowledgement:
+        handleAcknowledgement(packet.fileID, static_cast<int64_t>(packet.position));
+        break;
+    default:
+        break;
+    }
+    return length;
+}
+
+void FTSender::handleAcknowledgement(uint64_t fileID, int64_t position)
+{
+    FileManager *file = ackFile && ackFile->fileID == fileID ? ackFile : findFile(fileID);
+    if (!file)
+        return;
+    // Only what was sent and is still awaited counts: a failed file's packets already
+    // left the window, and a stray acknowledgement must not open it further.
+    if (file->failed || (file->size > 0 ? file->packetsInFlight == 0 : !file->endSent))
+        return;
+    ackFile = file;
+    file->acknowledge(position);
+    listener->sendingProgress(fileID, position, file->chunkSize);
+    if (file->packetsInFlight > 0) {
+        --file->packetsInFlight;
+        if (unackedDataPackets > 0)
+            --unackedDataPackets;
+    }
+    if (file->allAcknowledged)
+        completeFile(file);
+}
+
+void FTSender::forget(FileManager *file)
+{
+    if (currentFile == file)
+        currentFile = nullptr;
+    if (ackFile == file)
+        ackFile = nullptr;
+    removeFrom(resumeQueue, file);
+    removeFrom(pausedFiles, file);
+    unackedDataPackets -= static_cast<uint32_t>(std::min<int64_t>(file->packetsInFlight, unackedDataPackets));
+    file->packetsInFlight = 0;
+}
+
+// A failed file is out of every queue and the window at once, so it can neither be
+// announced again nor hold back the rest; it stays in activeFiles for its frame row.
+void FTSender::failFile(FileManager *file, bool byLocal, uint8_t errorType)
+{
+    file->failed = true;
+    file->close();
+    forget(file);
+    listener->sendingError(file->fileID, byLocal, errorType);
+}
+
+void FTSender::completeFile(FileManager *file)
+{
+    file->close();
+    ++filesCompleted;
+    const uint64_t fileID = file->fileID;
+    forget(file);
+    listener->sendingCompleted(fileID);
+    activeFiles.erase(std::find_if(activeFiles.begin(), activeFiles.end(),
+                                   [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; }));
+}
+
+void FTSender::pauseAll(bool paused)
+{
+    if (pausedAllByLocal == paused)
+        return;
+    pausedAllByLocal = paused;
+    if (!isCancelling())
+        sendControl(paused ? FTPacket::Pause : FTPacket::Resume, FTPacket::AllFiles);
+    listener->sendingPaused(true, paused);
+}
+
+void FTSender::pauseFile(uint64_t fileID, bool paused, bool byLocal)
+{
+    FileManager *file = findFile(fileID);
+    if (!file || file->failed)
+        return;
+    (byLocal ? file->pausedByLocal : file->pausedByPeer) = paused;
+    listener->sendingPaused(fileID, byLocal, paused);
+    if (byLocal && !isCancelling())
+        sendControl(paused ? FTPacket::Pause : FTPacket::Resume, fileID);
+    if (paused) {
+        if (!contains(pausedFiles, file))
+            pausedFiles.push_back(file);
+        removeFrom(resumeQueue, file);
+        return;
+    }
+    if (file->pausedByLocal || file->pausedByPeer)
+        return;
+    removeFrom(pausedFiles, file);
+    // The file being sent was never left, and a file whose end went out has nothing to
+    // continue: neither is announced again.
+    if (file != currentFile && !file->endSent && !contains(resumeQueue, file))
+        resumeQueue.push_back(file);
+}
+
+void FTSender::cancel()
+{
+    if (finishedReceived || cancelRequested)
+        return;
+    cancelRequested = true;
+    sendControl(FTPacket::Cancel);
+    listener->sendingCanceled(true);
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fileinfo.h"
+#include "ftpacket.h"
+#include "spinlock.h"
+
+#include <lib_qelvan/tickcounter.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FileManager;
+class IFileTransferCommunicator;
+class IFileTransferManagerListener;
+
+// The sending engine. It walks the files and folders it was started with, reads each file
+// in chunks, keeps at most 101 data packets unacknowledged and reports every step to its
+// listener. No thread of its own: the connection thread pumps it and passes commands on.
+class FTSender final
+{
+public:
+    static constexpr uint32_t Window = 100;
+    static constexpr uint64_t KeepAliveInterval = 5000;
+
+    FTSender(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener,
+             qelvan::TickCounter::TickSource tickSource = nullptr);
+    ~FTSender();
+    FTSender(const FTSender &) = delete;
+    FTSender &operator=(const FTSender &) = delete;
+
+    void start(const std::vector<FileInfo> &entries);
+    // Handles at most one waiting message; its length, or below 1 when none was read.
+    int receivePump();
+    // -1 runs one send step; n > 0 runs up to n steps and returns the bytes sent. A step
+    // returns -1 when nothing is left to send.
+    int sendPump(int steps);
+    void pauseAll(bool paused);
+    void pauseFile(uint64_t fileID, bool paused, bool byLocal);
+    void cancel();
+
+    // Read by the connection thread's owner while it waits to close the connection.
+    bool isCancelRequested() const { return cancelRequested.load(); }
+    bool isCancelAcknowledged() const { return cancelAcknowledged.load(); }
+    bool isFinished() const { return finishedReceived; }
+    uint32_t unacknowledgedCount() const { return unackedDataPackets; }
+
+private:
+    // A file waiting to be opened; unsendable when its name cannot be expressed as a
+    // library path or it is no plain file.
+    struct PendingFile {
+        FileInfo info;
+        bool unsendable = false;
+    };
+
+    int sendStep();
+    FileManager *nextFile();
+    void listFolder(FileInfo folder);
+    FileManager *findFile(uint64_t fileID) const;
+    bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
+    int sendPacket(const FTPacket &packet);
+    int sendControl(uint8_t type, uint64_t fileID = 0);
+    void handleAcknowledgement(uint64_t fileID, int64_t position);
+    void failFile(FileManager *file, bool byLocal, uint8_t errorType);
+    void completeFile(FileManager *file);
+    void forget(FileManager *file);
+
+    IFileTransferCommunicator *communicator;
+    IFileTransferManagerListener *listener;
+    uint32_t unackedDataPackets = 0;
+    uint32_t window = Window;
+    FileManager *ackFile = nullptr;
+    FileManager *currentFile = nullptr;
+    qelvan::TickCounter clock;
+    uint64_t lastSendTime = 0;
+    bool pausedAllByLocal = false;
+    bool pausedAllByPeer = false;
+    std::atomic<bool> cancelRequested{false};
+    std::atomic<bool> cancelAcknowledged{false};
+    bool finishedSent = false;
+    bool finishedReceived = false;
+    uint64_t filesCompleted = 0;
+    uint64_t filesTotal = 0;
+    FTPacket dataPacket;
+    FTPacket controlPacket;
+    std::vector<char> outputBuffer;
+    std::vector<char> inputBuffer;
+    std::vector<char> readBuffer;
+    SpinLock lock;
+    std::vector<std::unique_ptr<FileManager>> activeFiles;
+    std::deque<FileManager *> resumeQueue;
+    std::vector<FileManager *> pausedFiles;
+    uint64_t fileIDBase = 0;
+    uint64_t fileSequence = 0;
+    std::deque<PendingFile> fileQueue;
+    std::deque<FileInfo> folderQueue;
+    std::deque<FileInfo> subfolderQueue;
+    std::vector<std::string> listing;
+};
