@@ -46,6 +46,8 @@ public:
     XmlNode *child(const std::string &name);
     XmlNode *childAt(int index) const { return children[static_cast<size_t>(index)]; }
     int childCount() const { return static_cast<int>(children.size()); }
+    // Room for children currently allocated; 0 until the first child is added.
+    int childCapacity() const { return static_cast<int>(children.capacity()); }
     void clearChildren();
 
     // Level -1: one line, leaves as attributes. Level >= 0: indented with TABs, CR LF ends.
