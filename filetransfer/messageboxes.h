@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// Every modal message box of the plugin goes through here, so tests can answer them.
+class MessageBoxes final
+{
+public:
+    using Shower = std::function<void(QMessageBox::Icon icon, const QString &title, const QString &text)>;
+
+    // A box with one OK button, without parent.
+    static void information(const QString &title, const QString &text);
+    static void warning(const QString &title, const QString &text);
+
+    // Replaces how boxes are shown; an empty shower restores the modal QMessageBox.
+    static void setShower(Shower shower);
+
+private:
+    static void show(QMessageBox::Icon icon, const QString &title, const QString &text);
+};

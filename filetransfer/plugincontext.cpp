@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+#include "plugincontext.h"
+
+#include "pathconvert.h"
+#include "sendtointegration.h"
+#include "transferengine/fileinfo.h"
+
+#include "lib_qelvan/filesystem.h"
+#include "lib_qelvan/xmlnode.h"
+#include "pluginapi/ipluginhost.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+PluginContext *globalContext = nullptr;
+
+bool isManaged(IPluginHost *host)
+{
+    return host && host->isManaged();
+}
+
+QString hostFolder(const char *folder)
+{
+    return QString::fromUtf8(folder ? folder : "");
+}
+
+} // namespace
+
+PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host), plugin(plugin), savedPaths(host)
+{
+    hooks.startSending = [this](const IUser &partner, const QString &targetFolder,
+                                const std::vector<FileInfo> &entries, int32_t totalFilesCount, uint64_t totalSize) {
+        sessions.startSending(&partner, targetFolder, entries, totalFilesCount, totalSize);
+    };
+    globalContext = this;
+}
+
+PluginContext::~PluginContext()
+{
+    loggedIn = false;
+    sessions.destroyAll();
+    if (hooks.cancelIndexing)
+        hooks.cancelIndexing();
+    delete settingsDialog.data();
+    host = nullptr;
+    plugin = nullptr;
+    savedPaths.setHost(nullptr);
+    globalContext = nullptr;
+}
+
+PluginContext *PluginContext::instance()
+{
+    return globalContext;
+}
+
+void PluginContext::setHost(IPluginHost *newHost)
+{
+    host = newHost;
+    savedPaths.setHost(newHost);
+}
+
+void PluginContext::onLogin()
+{
+    if (host)
+        host->currentUser(&currentUser);
+    loggedIn = true;
+    loadSettings();
+    savedPaths.clearPaths();
+}
+
+void PluginContext::onLogout()
+{
+    delete settingsDialog.data();
+    settingsDialog = nullptr;
+    loggedIn = false;
+    lastSavePath.clear();
+    pendingChoices.clear();
+    savedPaths.clearPaths();
+}
+
+void PluginContext::setLanguage(const QString &locale)
+{
+    QCoreApplication::removeTranslator(&translator);
+    // A failed load leaves the translator empty: the untranslated texts show.
+    translator.load(QStringLiteral(":/filetransfer/translations/filetransfer_") + locale);
+    QCoreApplication::installTranslator(&translator);
+}
+
+void PluginContext::showSettings()
+{
+    if (!settingsDialog && hooks.createSettingsDialog)
+        settingsDialog = hooks.createSettingsDialog();
+    if (!settingsDialog)
+        return;
+    settingsDialog->show();
+    settingsDialog->raise();
+    settingsDialog->activateWindow();
+}
+
+QString PluginContext::applicationName() const
+{
+    const char16_t *name = host ? host->applicationName() : nullptr;
+    return name ? QString::fromUtf16(name) : QString();
+}
+
+void PluginContext::send(const QStringList &recipients, const QStringList &paths)
+{
+    pendingUsers = recipients;
+    pendingPaths = paths;
+
+    if (!pendingUsers.isEmpty() && pendingPaths.isEmpty()) {
+        pendingPaths = hooks.chooseFiles ? hooks.chooseFiles(pendingUsers) : QStringList();
+        if (pendingPaths.isEmpty())
+            return;
+    }
+
+    if (pendingUsers.isEmpty()) {
+        const std::string token = sessions.newSessionId();
+        pendingChoices.insert(QString::fromStdString(token), pendingPaths);
+        if (host)
+            host->chooseUsers(token.c_str(), nullptr, 0, 3, true, 0);
+        return;
+    }
+
+    const QString baseFolder = QFileInfo(QFileInfo(pendingPaths.first()).absolutePath()).canonicalFilePath();
+
+    for (const QString &path : qAsConst(pendingPaths)) {
+        if (QFileInfo(path).isDir()) {
+            if (hooks.indexFolders)
+                hooks.indexFolders(baseFolder, pendingUsers, pendingPaths);
+            return;
+        }
+    }
+
+    std::vector<FileInfo> entries;
+    entries.reserve(static_cast<size_t>(pendingPaths.size()));
+    uint64_t totalSize = 0;
+    for (const QString &path : qAsConst(pendingPaths)) {
+        const QFileInfo info(path);
+        const int64_t size = info.size();
+        entries.emplace_back(pathconvert::toLibraryPath(info.absoluteFilePath()),
+                             pathconvert::toLibraryPath(info.fileName()), size,
+                             info.lastModified().toSecsSinceEpoch(), false);
+        totalSize += static_cast<uint64_t>(size);
+    }
+
+    for (const QString &recipient : qAsConst(pendingUsers)) {
+        UserObj user;
+        const std::string id = recipient.toStdString();
+        if (!host || !host->findUser(&user, id.c_str()) || user.isOffline())
+            continue;
+        if (hooks.startSending)
+            hooks.startSending(user, baseFolder, entries, static_cast<int32_t>(entries.size()), totalSize);
+    }
+}
+
+void PluginContext::loadSettings()
+{
+    const bool managed = isManaged(host);
+    if (!managed)
+        settings.explorerIntegration = true;
+
+    qelvan::XmlNode document;
+    document.load(FileTransferSettingsData::configPath(host));
+    settings.readFrom(document, managed);
+
+    updateSendToShortcut();
+
+    if (settings.defaultSaveFolder.empty() || managed) {
+        settings.defaultSaveFolder = pathconvert::toLibraryPath(hostFolder(host ? host->documentsFolder() : nullptr))
+            + "\\Received Files";
+    }
+    const QString folder = QDir(pathconvert::toQtPath(settings.defaultSaveFolder)).absolutePath();
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+}
+
+void PluginContext::saveSettings()
+{
+    qelvan::XmlNode document;
+    settings.writeTo(document);
+    const QString folder = QDir(pathconvert::toQtPath(pathconvert::toLibraryPath(
+                                    hostFolder(host ? host->pluginDataFolder() : nullptr))))
+                               .absolutePath();
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    document.save(FileTransferSettingsData::configPath(host), false);
+    updateSendToShortcut();
+}
+
+bool PluginContext::isScanConfigured() const
+{
+    if (!settings.scanOnComplete)
+        return false;
+    if (!settings.scanExternalTool)
+        return hooks.antivirusProductName && !hooks.antivirusProductName().isEmpty();
+    return !settings.usedAvFilePath.empty() && !settings.usedAvNameCmdName.empty();
+}
+
+void PluginContext::updateSendToShortcut()
+{
+    SendToIntegration::update(settings.explorerIntegration, applicationName(), QCoreApplication::applicationFilePath());
+}

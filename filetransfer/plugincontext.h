@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "filetransfersettingsdata.h"
+#include "pluginhooks.h"
+#include "savedpaths.h"
+#include "sessions/sessionregistry.h"
+#include "userobj.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QWidget>
+
+class IPluginHost;
+class PluginImpl;
+
+// The plugin's state while a host is connected. One instance, made by PluginImpl::setHost
+// and reached everywhere through instance(). Lives on the user-interface thread.
+class PluginContext final
+{
+public:
+    PluginContext(PluginImpl *plugin, IPluginHost *host);
+    ~PluginContext();
+    PluginContext(const PluginContext &) = delete;
+    PluginContext &operator=(const PluginContext &) = delete;
+
+    // The one context, or null before setHost and after shutdown.
+    static PluginContext *instance();
+
+    void setHost(IPluginHost *newHost);
+    void onLogin();
+    void onLogout();
+    // Removes the translator, loads the catalogue of locale and installs it again.
+    void setLanguage(const QString &locale);
+    void showSettings();
+
+    // Sends paths ("/" form) to the recipients' ids, asking for whichever is missing.
+    void send(const QStringList &recipients, const QStringList &paths);
+
+    // Reads "config.ini" with the managed-installation rules, then updates the desktop entry.
+    void loadSettings();
+    // Writes "config.ini", then updates the desktop entry.
+    void saveSettings();
+    // Whether received files are to be scanned.
+    bool isScanConfigured() const;
+    // The "send to" desktop entry follows explorerIntegration.
+    void updateSendToShortcut();
+
+    // The product name for titles, empty without a host.
+    QString applicationName() const;
+
+    // Hooks are declared first so that they outlive everything that may call them.
+    PluginHooks hooks;
+    IPluginHost *host = nullptr;
+    PluginImpl *plugin = nullptr;
+    UserObj currentUser;
+    FileTransferSettingsData settings;
+    SessionRegistry sessions{*this};
+    SavedPaths savedPaths;
+    bool loggedIn = false;
+    QString lastSavePath;
+    QPointer<QWidget> settingsDialog;
+    QStringList pendingUsers;
+    QStringList pendingPaths;
+    QHash<QString, QStringList> pendingChoices;
+    QTranslator translator;
+};
