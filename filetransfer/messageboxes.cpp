@@ -9,6 +9,12 @@ MessageBoxes::Shower &currentShower()
     return shower;
 }
 
+MessageBoxes::Asker &currentAsker()
+{
+    static MessageBoxes::Asker asker;
+    return asker;
+}
+
 } // namespace
 
 void MessageBoxes::information(const QString &title, const QString &text)
@@ -19,6 +25,19 @@ void MessageBoxes::information(const QString &title, const QString &text)
 void MessageBoxes::warning(const QString &title, const QString &text)
 {
     show(QMessageBox::Warning, title, text);
+}
+
+bool MessageBoxes::question(QWidget *parent, const QString &title, const QString &text)
+{
+    if (currentAsker())
+        return currentAsker()(title, text);
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void MessageBoxes::setAsker(Asker asker)
+{
+    currentAsker() = std::move(asker);
 }
 
 void MessageBoxes::setShower(Shower shower)
