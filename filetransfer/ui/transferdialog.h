@@ -5,13 +5,24 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class FTSession;
+class TaskbarProgress;
 class TransferFrame;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpacerItem;
+class QVBoxLayout;
+class QWidget;
 
 // The one transfer window: a frame per transfer, newest on top.
 class TransferDialog final : public QDialog
@@ -30,12 +41,43 @@ public:
     void updateTaskbarProgress();
     bool cancelAll(bool quiet);
     const QList<TransferFrame *> &transferFrames() const { return frames; }
+    TransferFrame *detailsFrame() const { return detailsShown; }
+    // Replaces the taskbar display, made on first use otherwise; tests record with their own.
+    void setTaskbar(std::unique_ptr<TaskbarProgress> display);
 
 public slots:
     void onBtnCancel();
     void onActionView();
     void updateMinimumSizeInternal();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setupUi();
+    void retranslateUi();
+    void addFrame(TransferFrame *frame);
+    void removeFrame(TransferFrame *frame);
+    void updateInformation();
+    void scheduleSizeFit();
+    void setTaskbarValue(int value);
+
     QList<TransferFrame *> frames;
+    QVBoxLayout *framesLayout = nullptr;
+    QSpacerItem *bottomSpacer = nullptr;
+    QFrame *framesContainer = nullptr;
+    bool firstSizing = true;
+    QPointer<TransferFrame> detailsShown;
+    int taskbarValue = 0;
+    std::unique_ptr<TaskbarProgress> taskbar;
+    bool taskbarFailed = false;
+    bool taskbarActive = false;
+
+    QGridLayout *gridLayout = nullptr;
+    QLabel *lblInformation = nullptr;
+    QScrollArea *scrTransfers = nullptr;
+    QWidget *scrollAreaWidgetContents = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QSpacerItem *horizontalSpacer = nullptr;
 };

@@ -3,7 +3,14 @@
 
 #include "transferengine/fileinfo.h"
 
+#include <lib_qelvan/tickcounter.h>
+
+#include <QBasicTimer>
 #include <QFrame>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -12,6 +19,19 @@
 
 class FTSession;
 class FileManager;
+class TransferDialog;
+class QAction;
+class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSpacerItem;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
 
 // One transfer inside the transfer window. Its signals are emitted by the session on the
 // engine's thread and delivered to the frame's own slots on the user-interface thread.
@@ -35,6 +55,22 @@ public:
         StateError = 1024,
     };
 
+    // Data of the file rows, at Qt::UserRole + n.
+    enum RowRole : int {
+        RoleFileId = 0,
+        RoleDone = 1,
+        RoleSize = 2,
+        RoleCompleted = 3,
+        RoleFailed = 4,
+        RolePausedByLocal = 5,
+        RolePausedByPeer = 6,
+        RoleFullPath = 7,
+        RoleRelativePath = 8,
+        RolePartPath = 9,
+        RoleInfected = 10,
+        RoleKey = 11,
+    };
+
     TransferFrame(FTSession *session, QWidget *parent);
     ~TransferFrame() override;
 
@@ -49,12 +85,23 @@ public:
     void updateAvatar();
     // The only call from the engine's thread: progress changed since the last refresh.
     void markDirty() { dirty.store(true, std::memory_order_release); }
+    // Ends the refresh with a last forced one and lets go of the engine's file objects; the
+    // session calls it before its engine goes away.
+    void stopRefresh();
     void setCollapsed(bool collapsed);
+    bool isCollapsed() const { return collapsed; }
 
     FTSession *session() const { return transferSession; }
     int32_t state() const { return currentState; }
+    const QString &statusText() const { return status; }
+    const QString &location() const { return locationPath; }
     // The overall bar value, 0..1000, as the progress bar shows it.
     int progressValue() const;
+    // Still counts for the taskbar: below 1000 and not ended by a rejection, abort, error
+    // or the partner going offline.
+    bool isRunning() const;
+    // A file row's pie: percent of a circle from 12 o'clock clockwise (361 degrees at 100).
+    static QPixmap progressIcon(int percent, bool force, const QSize &size);
 
 signals:
     void sendingStarted(FileManager *fileManager);
@@ -74,9 +121,161 @@ signals:
     void receivingError(quint64 fileID, bool byLocal, quint8 errorType);
     void receivingFinished();
 
+public slots:
+    // Results of the virus scan of the received files.
+    void onScanFileCompleted(const QString &path, bool haveViruses);
+    void onAllFilesScanned();
+
+private slots:
+    void onSendingStartedPriv(FileManager *fileManager);
+    void onSendingProgressPriv(quint64 fileID, qint64 seekPos, qint64 bytesTransferred);
+    void onSendingCompletedPriv(quint64 fileID);
+    void onSendingCanceledPriv(bool byLocal);
+    void onSendingPausedPriv(quint64 fileID, bool byLocal, bool paused);
+    void onSendingPausedPriv(bool byLocal, bool paused);
+    void onSendingErrorPriv(quint64 fileID, bool byLocal, quint8 errorType);
+    void onSendingFinishedPriv();
+    void onReceivingStartedPriv(FileManager *fileManager);
+    void onReceivingProgressPriv(quint64 fileID, qint64 seekPos, qint64 bytesTransferred);
+    void onReceivingCompletedPriv(quint64 fileID);
+    void onReceivingCanceledPriv(bool byLocal);
+    void onReceivingPausedPriv(quint64 fileID, bool byLocal, bool paused);
+    void onReceivingPausedPriv(bool byLocal, bool paused);
+    void onReceivingErrorPriv(quint64 fileID, bool byLocal, quint8 errorType);
+    void onReceivingFinishedPriv();
+
+    void onBtnClose();
+    void onBtnDetails(bool checked);
+    void onBtnPause(bool checked);
+    void onBtnLocate();
+    void onBtnExecute();
+    void onBtnExecuteSingleFile();
+    void onCurrentItemChanged(QTreeWidgetItem *current);
+    void onItemDoubleClicked(QTreeWidgetItem *item);
+    void onFilesViewContextMenuRequested(const QPoint &pos);
+    void onActionExecuteFile();
+    void onActionLocateFile();
+    void onActionPauseFile();
+    void onActionResumeFile();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    void setupUi();
+    void retranslateUi();
+    void connectSignals();
+    void applyStyleNames();
+    void updateState();
+    void postNotice(const QString &text, int kind);
+    void applyAutoClose();
+    void scheduleWindowFit();
+
+    QTreeWidgetItem *setupRow(const FileInfo &entry, QTreeWidgetItem *row = nullptr);
+    QTreeWidgetItem *findRowById(quint64 fileID) const;
+    QTreeWidgetItem *findRowByRelativePath(const std::string &relativePath) const;
+    bool isOverflowRow(const QTreeWidgetItem *row) const;
+    void forgetRowFile(QTreeWidgetItem *row);
+    void releaseFiles();
+    void growTotal();
+    void updateProgress(bool force);
+    void updateSpeed(bool force);
+    void updateRowProgress(QTreeWidgetItem *row, bool force);
+    QPixmap rowIcon(int percent, bool force) const;
+    QIcon skinIcon(const char *name) const;
+    void stopTimerWithRefresh();
+    void markUnfinishedRowsFailed();
+    void setPauseState();
+    bool isTransferState() const;
+
+    void fileStarted(FileManager *fileManager);
+    void fileCompleted(quint64 fileID);
+    void fileFailed(quint64 fileID);
+    void filePaused(quint64 fileID, bool byLocal, bool paused);
+    void transferPaused(bool byLocal, bool paused);
+    void transferFinished();
+    void showCompletion();
+    bool scanConfigured() const;
+    void startScan(const QStringList &paths);
+
+    void setRowLocalPause(bool paused);
+    void openPath(const QString &path) const;
+    void locateFile(const QString &path, bool rootForFolders) const;
+    QStringList droppedPaths(const QDropEvent *event) const;
+
     FTSession *transferSession = nullptr;
+    QPointer<TransferDialog> window;
     int32_t currentState = StateNone;
     std::atomic<bool> dirty{false};
-    // The form, the rows and the rest belong to the implementation.
+
+    int32_t partnerPausedFiles = 0;
+    int32_t localPausedFiles = 0;
+    bool collapsed = true;
+    bool pausedByLocal = false;
+    bool pausedByPeer = false;
+    bool hadErrors = false;
+    bool scanDone = false;
+    bool virusFound = false;
+    bool eventPosted = false;
+    bool closing = false;
+    bool speedSampled = false;
+    bool filesSet = false;
+    int64_t previousDone = 0;
+    int64_t done = 0;
+    int64_t total = 0;
+    uint64_t speed = 0;
+    qelvan::TickCounter tickCounter;
+    uint64_t lastSample = 0;
+    QBasicTimer progressTimer;
+    QString status;
+    QString locationPath;
+    QList<QTreeWidgetItem *> activeRows;
+    QTreeWidgetItem *overflowMarkerRow = nullptr;
+    QTreeWidgetItem *overflowReusableRow = nullptr;
+    QHash<int, FileManager *> fileMap;
+    int32_t nextKey = 0;
+
+    QMenu *contextMenu = nullptr;
+    QAction *actionOpen = nullptr;
+    QAction *actionLocate = nullptr;
+    QAction *actionPause = nullptr;
+    QAction *actionResume = nullptr;
+
+    QGridLayout *mainLayout = nullptr;
+    QFrame *frmControlFrame = nullptr;
+    QGridLayout *grdControlLayout = nullptr;
+    QLabel *lblAvatar = nullptr;
+    QLabel *lblTransferInfo = nullptr;
+    QSpacerItem *horizontalSpacer = nullptr;
+    QPushButton *btnDetails = nullptr;
+    QPushButton *btnClose = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QLabel *lblImportantInfo = nullptr;
+    QProgressBar *pbPercents = nullptr;
+    QHBoxLayout *horizontalLayout_Stats = nullptr;
+    QVBoxLayout *infoVLayout = nullptr;
+    QLabel *lblSpeed = nullptr;
+    QLabel *lblTimeLeft = nullptr;
+    QHBoxLayout *horizontalLayout_Execute = nullptr;
+    QSpacerItem *horizontalSpacer_Stats = nullptr;
+    QVBoxLayout *sizeLayout = nullptr;
+    QLabel *lblTotalSize = nullptr;
+    QLabel *lblReceivedDataSize = nullptr;
+    QCheckBox *chkAutoClose = nullptr;
+    QFrame *frmAdditionalInfo = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    QTreeWidget *treeFiles = nullptr;
+    QSpacerItem *horizontalSpacer_Buttons = nullptr;
+    QHBoxLayout *controlBtnsHLayout = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnPause = nullptr;
+
+    QLabel *lblFileName = nullptr;
+    QPushButton *btnLocate = nullptr;
+    QPushButton *btnExecute = nullptr;
+    QPushButton *btnExecuteSingleFile = nullptr;
 };
