@@ -119,44 +119,52 @@ size_t nameEnd(const std::string &text, size_t tagStart, size_t tagEnd)
     return pos;
 }
 
+bool writtenAsAttribute(const XmlNode &child, int level)
+{
+    return level == -1 && child.childCount() == 0;
+}
+
+// Writes straight into out, so that a deep tree is not copied once per level.
 void write(const XmlNode &node, std::string &out, int level, bool closeEmpty)
 {
     const std::string indent = level >= 0 ? std::string(static_cast<size_t>(level), '\t') : std::string();
     const char *newline = level >= 0 ? "\r\n" : "";
 
-    std::string attributeText;
-    std::string childText;
-    for (int i = 0; i < node.childCount(); ++i) {
-        const XmlNode &child = *node.childAt(i);
-        if (level == -1 && child.childCount() == 0) {
-            attributeText += ' ';
-            attributeText += child.name();
-            attributeText += "=\"";
-            attributeText += XmlNode::escape(child.value());
-            attributeText += '"';
-            continue;
-        }
-        if (childText.empty())
-            childText += newline;
-        write(child, childText, level >= 0 ? level + 1 : -1, true);
-    }
-
+    bool hasElements = false;
     out += indent;
     out += '<';
     out += node.name();
-    out += attributeText;
-    if (childText.empty() && node.value().empty() && closeEmpty) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        const XmlNode &child = *node.childAt(i);
+        if (!writtenAsAttribute(child, level)) {
+            hasElements = true;
+            continue;
+        }
+        out += ' ';
+        out += child.name();
+        out += "=\"";
+        out += XmlNode::escape(child.value());
+        out += '"';
+    }
+
+    if (!hasElements && node.value().empty() && closeEmpty) {
         out += "/>";
     } else {
         out += '>';
-        out += childText;
-        if (!childText.empty())
+        if (hasElements) {
+            out += newline;
+            for (int i = 0; i < node.childCount(); ++i) {
+                const XmlNode &child = *node.childAt(i);
+                if (!writtenAsAttribute(child, level))
+                    write(child, out, level >= 0 ? level + 1 : -1, true);
+            }
             out += indent;
+        }
         if (!node.value().empty()) {
-            if (!childText.empty() && level >= 0)
+            if (hasElements && level >= 0)
                 out += '\t';
             out += XmlNode::escape(node.value());
-            if (!childText.empty()) {
+            if (hasElements) {
                 out += newline;
                 out += indent;
             }
@@ -350,12 +358,25 @@ void XmlNode::clearChildren()
 
 std::string XmlNode::toString(int level, bool closeEmpty) const
 {
-    std::string out;
-    write(*this, out, level < 0 ? -1 : level, closeEmpty);
-    return out;
+    try {
+        std::string out;
+        write(*this, out, level < 0 ? -1 : level, closeEmpty);
+        return out;
+    } catch (const std::bad_alloc &) {
+        QELVAN_RAISE(MemoryException);
+    }
 }
 
 bool XmlNode::parse(const std::string &source)
+{
+    try {
+        return parseText(source);
+    } catch (const std::bad_alloc &) {
+        QELVAN_RAISE(MemoryException);
+    }
+}
+
+bool XmlNode::parseText(const std::string &source)
 {
     if (source.empty())
         return false;

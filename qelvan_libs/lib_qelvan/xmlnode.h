@@ -51,6 +51,7 @@ public:
     void clearChildren();
 
     // Level -1: one line, leaves as attributes. Level >= 0: indented with TABs, CR LF ends.
+    // A failed allocation raises MemoryException from these two.
     std::string toString(int level = -1, bool closeEmpty = true) const;
     bool parse(const std::string &text);
     bool load(const std::string &path);
@@ -64,6 +65,8 @@ public:
 
 private:
     friend class XmlParser;
+
+    bool parseText(const std::string &text);
 
     std::string nodeName;
     std::string nodeValue;
