@@ -24,7 +24,8 @@ class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
-// The one transfer window: a frame per transfer, newest on top.
+// The one transfer window: a frame per transfer, newest on top. It deletes itself (later)
+// when its last frame goes, so holders keep it in a QPointer.
 class TransferDialog final : public QDialog
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     explicit TransferDialog(QWidget *parent = nullptr);
     ~TransferDialog() override;
 
+    // basePath: what the frame's Locate shows, "/" separators. Hands the frame to the session.
     TransferFrame *addTransfer(FTSession *session, const std::vector<FileInfo> &entries, const QString &basePath);
     void removeTransfer(const std::string &sessionId);
     void setTransferringForSession(const std::string &sessionId);

@@ -492,8 +492,11 @@ void TransferFrame::setTransferring()
 {
     currentState = StateTransferring;
     updateTexts();
-    if (!progressTimer.isActive())
+    if (!progressTimer.isActive()) {
+        previousDone = done;
+        lastSample = tickCounter.now();
         progressTimer.start(refreshIntervalMs, this);
+    }
 }
 
 void TransferFrame::setAccepted()

@@ -74,6 +74,7 @@ public:
     TransferFrame(FTSession *session, QWidget *parent);
     ~TransferFrame() override;
 
+    // location: what Locate shows, "/" separators; empty takes it from the entries.
     void setFiles(const std::vector<FileInfo> &entries, const QString &location);
     void setTransferring();
     void setAccepted();
