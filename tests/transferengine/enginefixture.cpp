@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "enginefixture.h"
+
+#include <lib_qelvan/filesystem.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+EngineFixture::EngineFixture()
+{
+    root = tmp.path();
+    QDir().mkpath(src());
+    QDir().mkpath(dst());
+    sender = std::make_unique<FTSender>(pipe.end(MemoryPipe::SenderSide), &senderEvents, [this] { return tick; });
+    receiver = std::make_unique<FTReceiver>(pipe.end(MemoryPipe::ReceiverSide), &receiverEvents);
+    pipe.setTap([this](MemoryPipe::Side from, const char *data, size_t length) {
+        FTPacket packet;
+        packet.decode(data, length);
+        wire.push_back(WirePacket{from, packet.type, packet.fileID, packet.position, packet.size,
+                                  packet.dataLength, packet.name});
+    });
+}
+
+std::string EngineFixture::lib(const QString &path)
+{
+    return qelvan::fs::fromSystemPath(QFile::encodeName(path).toStdString());
+}
+
+QString EngineFixture::qt(const std::string &libraryPath)
+{
+    return QFile::decodeName(qelvan::fs::toSystemPath(libraryPath).c_str());
+}
+
+void EngineFixture::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray EngineFixture::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+QByteArray EngineFixture::pattern(qint64 size, int seed)
+{
+    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+    uint32_t state = 2166136261u ^ static_cast<uint32_t>(seed);
+    for (qint64 i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes[static_cast<int>(i)] = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+QStringList EngineFixture::listTree(const QString &dir)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(dir).relativeFilePath(path);
+        entries << (it.fileInfo().isDir() && !it.fileInfo().isSymLink() ? relative + QLatin1Char('/') : relative);
+    }
+    entries.sort();
+    return entries;
+}
+
+FileInfo EngineFixture::fileEntry(const QString &path, const std::string &relativePath) const
+{
+    const std::string local = lib(path);
+    return FileInfo(local, relativePath, qelvan::fs::size(local), qelvan::fs::modifiedTime(local), false);
+}
+
+FileInfo EngineFixture::folderEntry(const QString &path, const std::string &relativePath) const
+{
+    return FileInfo(lib(path), relativePath, 0, 0, true);
+}
+
+void EngineFixture::startTransfer(const std::vector<FileInfo> &entries, const QString &target, bool targetIsFolder)
+{
+    sender->start(entries);
+    receiver->start(lib(target), targetIsFolder);
+}
+
+void EngineFixture::sendToReceiver(const FTPacket &packet)
+{
+    std::vector<char> bytes;
+    packet.encode(bytes);
+    pipe.end(MemoryPipe::SenderSide)->send(bytes.data(), bytes.size(), false);
+}
+
+void EngineFixture::sendToSender(const FTPacket &packet)
+{
+    std::vector<char> bytes;
+    packet.encode(bytes);
+    pipe.end(MemoryPipe::ReceiverSide)->send(bytes.data(), bytes.size(), true);
+}
+
+FTPacket EngineFixture::header(uint8_t type, uint64_t fileID, const std::string &name, uint64_t size,
+                               uint64_t position, const QByteArray &data)
+{
+    FTPacket packet;
+    packet.type = type;
+    packet.fileID = fileID;
+    packet.name = name;
+    packet.size = size;
+    packet.position = position;
+    if (!data.isEmpty()) {
+        dataKeeper.push_back(data);
+        packet.data = dataKeeper.back().constData();
+        packet.dataLength = static_cast<uint32_t>(data.size());
+    }
+    return packet;
+}
+
+std::vector<EngineFixture::WirePacket> EngineFixture::sentBy(MemoryPipe::Side side) const
+{
+    std::vector<WirePacket> result;
+    for (const WirePacket &p : wire) {
+        if (p.from == side)
+            result.push_back(p);
+    }
+    return result;
+}
+
+std::vector<uint8_t> EngineFixture::typesSentBy(MemoryPipe::Side side) const
+{
+    std::vector<uint8_t> types;
+    for (const WirePacket &p : sentBy(side))
+        types.push_back(p.type);
+    return types;
+}
