@@ -30,7 +30,7 @@ void CommandQueue::push(std::unique_ptr<CommunicatorCommand> command)
     // Link the next block before the last slot is published, so the reader can free this
     // one the moment it has read that slot.
     Block *next = slot == BlockSlots - 1 ? newBlock() : nullptr;
-    tail->slots[slot] = command.release();
+    tail->records[slot] = command.release();
     if (next) {
         tail->next = next;
         tail = next;
@@ -44,8 +44,8 @@ std::unique_ptr<CommunicatorCommand> CommandQueue::pop()
     if (read == writePosition.load(std::memory_order_acquire))
         return nullptr;
     const uint32_t slot = static_cast<uint32_t>(read % BlockSlots);
-    std::unique_ptr<CommunicatorCommand> command(head->slots[slot]);
-    head->slots[slot] = nullptr;
+    std::unique_ptr<CommunicatorCommand> command(head->records[slot]);
+    head->records[slot] = nullptr;
     ++read;
     if (slot == BlockSlots - 1) {
         Block *done = head;

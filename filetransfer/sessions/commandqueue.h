@@ -40,7 +40,7 @@ public:
 
 private:
     struct Block {
-        CommunicatorCommand *slots[BlockSlots] = {};
+        CommunicatorCommand *records[BlockSlots] = {};
         Block *next = nullptr;
     };
 

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class IModuleConnection;
 }
 
 // One transfer with one partner, from the request to its end; both directions. Lives on the
-// user-interface thread; the engine's callbacks arrive on the communicator's thread.
+// user-interface thread; the engine's callbacks arrive on the communicator's thread, which
+// only emits the frame's signals, touches the atomic flags and counters, and queues the rest.
 class FTSession final : public QObject, public IFileTransferManagerListener
 {
     Q_OBJECT
@@ -57,6 +59,11 @@ public:
     void sendReply(int reply);
     void sendTakeoverNotice();
 
+    // Ends the communicator's thread, then runs then. When the thread is blocked handing a
+    // completed file or the end of the transfer to the frame, the user-interface thread may
+    // be inside that very hand-over: the stop is then deferred to the event loop.
+    void stopCommunicator(const std::function<void()> &then = {});
+
     // What the frame and the request dialog read.
     const UserObj &partner() const { return partnerUser; }
     const std::string &sessionId() const { return id; }
@@ -72,10 +79,12 @@ public:
     int32_t totalFilesCount() const { return totalFilesCountValue; }
     const std::vector<FileInfo> &entries() const { return entryList; }
     const QString &targetFolder() const { return targetFolderPath; }
+    // Receiver: the target the user chose, "/" separators; a folder ends with "/".
     const QString &saveFolder() const { return saveFolderPath; }
     FTCommunicator &communicator() { return comm; }
-    TransferFrame *frame() const { return transferFrame; }
-    RequestDialog *requestDialog() const { return dialog; }
+    TransferFrame *frame() const { return transferFrame.load(); }
+    RequestDialog *requestDialog() const;
+    int doneCount() const { return done.load(); }
     // Set while a request waits unseen; the request dialog clears it on activation.
     bool takeUnseen() { return unseen.exchange(false); }
 
@@ -89,8 +98,41 @@ public slots:
     void onFrameDestroyed(QObject *object);
 
 private:
-    // IFileTransferManagerListener: called on the communicator's thread.
-    // (declared by the implementation)
+    // IFileTransferManagerListener: called on the communicator's thread (the canceled
+    // reports also by the session itself on the user-interface thread).
+    void sendingStarted(FileManager *fileManager) override;
+    void sendingProgress(uint64_t fileID, int64_t seekPos, int64_t bytesTransferred) override;
+    void sendingCompleted(uint64_t fileID) override;
+    void sendingCanceled(bool byLocal) override;
+    void sendingPaused(bool byLocal, bool paused) override;
+    void sendingPaused(uint64_t fileID, bool byLocal, bool paused) override;
+    void sendingError(uint64_t fileID, bool byLocal, uint8_t errorType) override;
+    void receivingStarted(FileManager *fileManager) override;
+    void receivingProgress(uint64_t fileID, int64_t seekPos, int64_t bytesTransferred) override;
+    void receivingCompleted(uint64_t fileID) override;
+    void receivingCanceled(bool byLocal) override;
+    void receivingPaused(bool byLocal, bool paused) override;
+    void receivingPaused(uint64_t fileID, bool byLocal, bool paused) override;
+    void receivingError(uint64_t fileID, bool byLocal, uint8_t errorType) override;
+
+    // Shared by the sending and receiving twins.
+    void fileCompleted(uint64_t fileID, bool sending);
+    void transferCanceled(bool byLocal, bool sending);
+    void fileFailed(uint64_t fileID, bool sending);
+    void finishFrame(bool sending);
+    void queueTransferFinished();
+    // Hands the frame a completed file or the end; the thread waits for the frame.
+    void emitBlocking(const std::function<void(TransferFrame *)> &emission);
+
+    void showNotice(const QString &pattern);
+    void showEstablished();
+    void startTransfer();
+    void postEvent(const std::string &text);
+    // From the communicator's thread: runs on the user-interface thread later.
+    void postEventLater(const std::string &text);
+    void postCompletion();
+    void closeRequestDialog();
+    int expectedFiles() const;
 
     UserObj partnerUser;
     std::string id;
@@ -104,10 +146,14 @@ private:
     std::atomic<bool> unseen{false};
     QString targetFolderPath;
     std::vector<FileInfo> entryList;
+    // Written by the communicator's thread only.
     QList<quint64> failedFileIds;
-    RequestDialog *dialog = nullptr;
-    TransferFrame *transferFrame = nullptr;
-    std::atomic<int> doneCount{0};
+    QPointer<RequestDialog> dialog;
+    std::atomic<TransferFrame *> transferFrame{nullptr};
+    // The frame the communicator's thread is handing something to and waiting on.
+    std::atomic<TransferFrame *> blockedOn{nullptr};
+    std::atomic<int> done{0};
+    std::atomic<int> expectedCount{0};
     int32_t totalFilesCountValue = 0;
     uint64_t totalSizeValue = 0;
     QString saveFolderPath;

@@ -2,11 +2,17 @@
 #include "sessions/sessionregistry.h"
 
 #include "plugincontext.h"
+#include "sessions/ftsession.h"
+#include "ui/transferdialog.h"
+#include "ui/transferframe.h"
 
 #include "pluginapi/imoduleconnection.h"
 #include "pluginapi/ipluginhost.h"
 
 #include <QString>
+
+#include <algorithm>
+#include <cstring>
 
 SessionRegistry::~SessionRegistry()
 {
@@ -23,62 +29,222 @@ std::string SessionRegistry::newSessionId()
     return id.toStdString();
 }
 
-FTSession *SessionRegistry::createOutgoingSession(const IUser *)
+int SessionRegistry::findSession(const std::string &sessionId) const
 {
-    newSessionId();
-    return nullptr;
+    // std::string compares bytes as unsigned values, like strcmp.
+    const auto place = std::lower_bound(entries.begin(), entries.end(), sessionId,
+                                        [](const Entry &entry, const std::string &key) { return entry.id < key; });
+    const int index = static_cast<int>(place - entries.begin());
+    if (place != entries.end() && place->id == sessionId)
+        return index;
+    return ~index;
 }
 
-void SessionRegistry::startSending(const IUser *partner, const QString &, const std::vector<FileInfo> &, int32_t,
-                                   uint64_t)
+FTSession *SessionRegistry::session(const std::string &sessionId) const
 {
-    createOutgoingSession(partner);
+    const int index = findSession(sessionId);
+    return index >= 0 ? entries[static_cast<size_t>(index)].session : nullptr;
 }
 
-bool SessionRegistry::sessionIdsOfUser(const std::string &, std::vector<std::string> &) const
+FTSession *SessionRegistry::createSession(const IUser *partner, const std::string &sessionId)
 {
-    return false;
+    const int index = findSession(sessionId);
+    if (index >= 0 && entries[static_cast<size_t>(index)].session)
+        return entries[static_cast<size_t>(index)].session;
+    auto *created = new FTSession(partner, sessionId);
+    if (index >= 0)
+        entries[static_cast<size_t>(index)].session = created;
+    else
+        entries.insert(entries.begin() + ~index, Entry{sessionId, created});
+    return created;
 }
 
-void SessionRegistry::removeSession(const std::string &)
+FTSession *SessionRegistry::createOutgoingSession(const IUser *partner)
 {
+    return createSession(partner, newSessionId());
 }
 
-void SessionRegistry::onIncomingRequest(const IUser *, const std::string &, const std::string &,
-                                        const std::vector<FileInfo> &, int32_t, uint64_t)
+void SessionRegistry::startSending(const IUser *partner, const QString &targetFolder,
+                                   const std::vector<FileInfo> &files, int32_t totalFilesCount, uint64_t totalSize)
 {
+    FTSession *created = createOutgoingSession(partner);
+    created->init(true, targetFolder, files, totalFilesCount, totalSize);
 }
 
-void SessionRegistry::onResponse(const std::string &, const std::string &, int64_t, const std::string &)
+std::vector<FTSession *> SessionRegistry::registeredSessions() const
 {
+    std::vector<FTSession *> sessions;
+    sessions.reserve(entries.size());
+    for (const Entry &entry : entries) {
+        if (entry.session)
+            sessions.push_back(entry.session);
+    }
+    return sessions;
 }
 
-void SessionRegistry::onIncomingConnection(const IUser *, qelvan::IModuleConnection *connection)
+bool SessionRegistry::sessionIdsOfUser(const std::string &userId, std::vector<std::string> &ids) const
 {
-    if (connection)
+    bool any = false;
+    for (const Entry &entry : entries) {
+        if (entry.session && userId == entry.session->partner().id()) {
+            ids.push_back(entry.id);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void SessionRegistry::removeSession(const std::string &sessionId)
+{
+    const int index = findSession(sessionId);
+    if (index < 0)
+        return;
+    FTSession *leaving = entries[static_cast<size_t>(index)].session;
+    entries.erase(entries.begin() + index);
+    if (!leaving)
+        return;
+    retired.push_back(leaving);
+    // The frame goes only once the session's thread has ended, so that the thread never
+    // reaches a frame that is being destroyed.
+    leaving->stopCommunicator([this, sessionId] {
+        if (TransferDialog *window = dialog.data())
+            window->removeTransfer(sessionId);
+    });
+}
+
+void SessionRegistry::deleteRetired(const std::string &sessionId)
+{
+    const auto found = std::find_if(retired.begin(), retired.end(),
+                                    [&sessionId](FTSession *candidate) { return candidate->sessionId() == sessionId; });
+    if (found == retired.end())
+        return;
+    FTSession *leaving = *found;
+    retired.erase(found);
+    delete leaving;
+}
+
+void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string &partnerKey,
+                                        const std::string &sessionId, const std::vector<FileInfo> &files,
+                                        int32_t totalFilesCount, uint64_t totalSize)
+{
+    FTSession *request = createSession(partner, sessionId);
+    // A repeated request may renew one still waiting for an answer; it must not turn an
+    // accepted transfer, or one of our own sends that happens to carry the id, around.
+    if (request->isSender() || request->isAccepted() || request->isFinished())
+        return;
+    request->init(false, QString(), files, totalFilesCount, totalSize);
+    request->setPartnerKey(partnerKey);
+    request->announceRequest();
+}
+
+void SessionRegistry::onResponse(const std::string &partnerKey, const std::string &sessionId, int64_t reply,
+                                 const std::string &partnerVersion)
+{
+    FTSession *target = session(sessionId);
+    if (!target)
+        return;
+    switch (reply) {
+    case 0:
+        target->onRefused(partnerKey);
+        break;
+    case 1:
+        target->onAccepted(partnerKey);
+        break;
+    case 2:
+        target->onVersionMismatch(partnerVersion);
+        removeSession(sessionId);
+        break;
+    case 3:
+        target->onConnectionFailedReply();
+        break;
+    case 4:
+        target->onCommunicationErrorReply();
+        break;
+    default:
+        break;
+    }
+}
+
+void SessionRegistry::onIncomingConnection(const IUser *partner, qelvan::IModuleConnection *connection)
+{
+    if (!connection)
+        return;
+    const char *id = connection->sessionId();
+    const std::string sessionId = id ? id : "";
+    FTSession *target = session(sessionId);
+    // A connection belongs to the partner of its session; another user's is refused.
+    if (target && (!partner || !partner->id() || target->partner().id() != std::string(partner->id()))) {
         connection->close();
+        return;
+    }
+    target = createSession(partner, sessionId);
+    try {
+        target->attachConnection(connection);
+    } catch (const qelvan::IModuleConnection::ConnectionException &) {
+        connection->close();
+        removeSession(sessionId);
+    }
 }
 
-void SessionRegistry::contactChanged(const IUser *)
+void SessionRegistry::contactChanged(const IUser *user)
 {
+    for (FTSession *registered : registeredSessions())
+        registered->onContactChanged(user);
 }
 
-void SessionRegistry::contactPictureChanged(const IUser *)
+void SessionRegistry::contactPictureChanged(const IUser *user)
 {
+    for (FTSession *registered : registeredSessions())
+        registered->onContactPictureChanged(user);
 }
 
-void SessionRegistry::contactStatusChanged(const std::string &)
+void SessionRegistry::contactStatusChanged(const std::string &userId)
 {
+    // A session may retire itself; the others are still told.
+    for (FTSession *registered : registeredSessions())
+        registered->onContactStatusChanged(userId);
 }
 
-void SessionRegistry::showRequestDialog(const std::string &)
+void SessionRegistry::showRequestDialog(const std::string &sessionId)
 {
+    if (FTSession *target = session(sessionId))
+        target->showRequestDialog();
 }
 
-void SessionRegistry::handleNotificationAction(const std::string &, int)
+void SessionRegistry::handleNotificationAction(const std::string &sessionId, int action)
 {
+    if (FTSession *target = session(sessionId))
+        target->handleNotificationAction(action);
+}
+
+TransferDialog *SessionRegistry::transferDialog()
+{
+    if (!dialog)
+        dialog = new TransferDialog;
+    return dialog.data();
+}
+
+TransferDialog *SessionRegistry::existingTransferDialog() const
+{
+    return dialog.data();
+}
+
+void SessionRegistry::updateTaskbarProgress()
+{
+    if (TransferDialog *window = dialog.data())
+        window->updateTaskbarProgress();
 }
 
 void SessionRegistry::destroyAll()
 {
+    std::vector<FTSession *> leaving = registeredSessions();
+    leaving.insert(leaving.end(), retired.begin(), retired.end());
+    entries.clear();
+    retired.clear();
+    for (FTSession *session : leaving) {
+        session->detachFrame();
+        delete session;
+    }
+    delete dialog.data();
+    dialog = nullptr;
 }
