@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// Input: one option byte, then messages, each a 16-bit little-endian length and that
+// many bytes. The receiver writes below <base>/target; after every input everything
+// else under <base> must be exactly as it was, or the target aborts.
+//   option bit 0: the target is one file's path instead of a folder
+//   option bit 1: cancel locally after the first half of the messages
+//   option bit 2: pause everything locally before the messages
+#include "transferengine/fileinfo.h"
+#include "transferengine/ftreceiver.h"
+#include "transferengine/ifiletransfermanagerlistener.h"
+#include "transferengine/memorypipe.h"
+
+#include <lib_qelvan/filesystem.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+class QuietListener final : public IFileTransferManagerListener
+{
+public:
+    void sendingStarted(FileManager *) override {}
+    void sendingProgress(uint64_t, int64_t, int64_t) override {}
+    void sendingCompleted(uint64_t) override {}
+    void sendingCanceled(bool) override {}
+    void sendingPaused(bool, bool) override {}
+    void sendingPaused(uint64_t, bool, bool) override {}
+    void sendingError(uint64_t, bool, uint8_t) override {}
+    void receivingStarted(FileManager *) override {}
+    void receivingProgress(uint64_t, int64_t, int64_t) override {}
+    void receivingCompleted(uint64_t) override {}
+    void receivingCanceled(bool) override {}
+    void receivingPaused(bool, bool) override {}
+    void receivingPaused(uint64_t fileID, bool, bool) override { lastPaused = fileID; }
+    void receivingError(uint64_t, bool, uint8_t) override {}
+
+    uint64_t lastPaused = 0;
+};
+
+struct Workspace {
+    QTemporaryDir base;
+    QString target;
+    QString outside;
+    QMap<QString, QString> snapshot;
+
+    Workspace()
+    {
+        target = base.path() + QStringLiteral("/target");
+        outside = base.path() + QStringLiteral("/outside");
+        QDir().mkpath(outside + QStringLiteral("/deeper"));
+        for (const char *name : {"/victim", "/deeper/victim", "/victim.part"}) {
+            QFile file(outside + QLatin1String(name));
+            file.open(QIODevice::WriteOnly);
+            file.write("keep me");
+        }
+        QFile file(base.path() + QStringLiteral("/victim"));
+        file.open(QIODevice::WriteOnly);
+        file.write("keep me");
+        snapshot = take();
+    }
+
+    // Everything under base except the target folder, with size and modification time.
+    QMap<QString, QString> take() const
+    {
+        QMap<QString, QString> entries;
+        QDirIterator it(base.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path == target || path.startsWith(target + QLatin1Char('/')))
+                continue;
+            const QFileInfo info = it.fileInfo();
+            entries.insert(path, QStringLiteral("%1 %2 %3")
+                                     .arg(info.size())
+                                     .arg(info.lastModified().toMSecsSinceEpoch())
+                                     .arg(int(info.permissions())));
+        }
+        return entries;
+    }
+
+    void resetTarget()
+    {
+        QDir(target).removeRecursively();
+        QDir().mkpath(target + QStringLiteral("/sub"));
+        // Links that lead out of the target: a write through them would land outside.
+        QFile::link(outside, target + QStringLiteral("/link"));
+        QFile::link(outside + QStringLiteral("/victim"), target + QStringLiteral("/filelink.part"));
+        QFile::link(outside, target + QStringLiteral("/sub/up"));
+    }
+};
+
+Workspace &workspace()
+{
+    static Workspace *w = new Workspace;
+    return *w;
+}
+
+std::string lib(const QString &path)
+{
+    return qelvan::fs::fromSystemPath(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    Workspace &w = workspace();
+    w.resetTarget();
+    const uint8_t options = data[0];
+
+    std::vector<std::pair<const char *, size_t>> messages;
+    for (size_t at = 1; at + 2 <= size;) {
+        size_t length = data[at] | (size_t(data[at + 1]) << 8);
+        at += 2;
+        length = std::min(length, size - at);
+        messages.emplace_back(reinterpret_cast<const char *>(data + at), length);
+        at += length;
+    }
+
+    {
+        MemoryPipe pipe;
+        QuietListener listener;
+        FTReceiver receiver(pipe.end(MemoryPipe::ReceiverSide), &listener);
+        if (options & 1)
+            receiver.start(lib(w.target + QStringLiteral("/single.bin")), false);
+        else
+            receiver.start(lib(w.target), true);
+        if (options & 4)
+            receiver.pauseAll(true);
+        IFileTransferCommunicator *peer = pipe.end(MemoryPipe::SenderSide);
+        for (size_t i = 0; i < messages.size(); ++i) {
+            peer->send(messages[i].first, messages[i].second, false);
+            receiver.receivePump();
+            if ((options & 2) && i == messages.size() / 2)
+                receiver.cancel();
+            if ((options & 8) && listener.lastPaused)
+                receiver.pauseFile(listener.lastPaused, i % 2);
+        }
+    }
+
+    if (w.take() != w.snapshot) {
+        std::fprintf(stderr, "the receiver changed something outside its target folder\n");
+        std::abort();
+    }
+    return 0;
+}
