@@ -5,10 +5,23 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class FTSession;
+class FileDragDropListener;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpacerItem;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
 
 // The receiver's answer to a request: Save, Save as or Reject.
 class RequestDialog final : public QDialog
@@ -17,13 +30,27 @@ class RequestDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(RequestDialog)
 
 public:
+    // The two choosers and the replace question; replaceable so that no modal window blocks a test.
+    struct Prompts {
+        // Returns the chosen folder, empty when cancelled.
+        std::function<QString(QWidget *parent, const QString &title, const QString &startFolder)>
+            chooseDirectory;
+        // Returns the chosen file, empty when cancelled; the chooser confirms overwriting itself.
+        std::function<QString(QWidget *parent, const QString &title, const QString &startPath)>
+            chooseSaveFile;
+        // True when the user answers Yes.
+        std::function<bool(QWidget *parent, const QString &title, const QString &text)> askReplace;
+    };
+    static Prompts defaultPrompts();
+
     RequestDialog(FTSession *session, QWidget *parent = nullptr);
     ~RequestDialog() override;
 
     void setFileList(const std::vector<FileInfo> &entries);
     void updateDisplayName();
     void updateAvatar();
-    // Valid once accepted() was emitted: a folder ending with the separator, or the file to write.
+    void setPrompts(Prompts prompts);
+    // Valid once accepted() was emitted: a folder ending with "/", or the file to write.
     const QString &targetPath() const { return target; }
 
 public slots:
@@ -31,7 +58,46 @@ public slots:
     void onBtnSave();
     void onBtnSaveAs();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void setupUi();
+    void retranslateUi();
+    void updateRequestLabels();
+    void updateTargetPathView();
+    // Counts the request announces, never fewer than the rows it lists.
+    int effectiveFileCount() const;
+    bool chooseSingleTarget(bool saveAs, const QString &start, QString &remembered);
+    bool chooseSeveralTarget(bool saveAs, const QString &start, QString &remembered);
+
     FTSession *session = nullptr;
+    int32_t fileCount = 0;
+    uint64_t totalSize = 0;
+    uint64_t listedSize = 0;
+    QStringList listedPaths; // the rows' relative paths, "/" separators
+    QTreeWidgetItem *pendingItem = nullptr;
     QString target;
+    QString shownLocation;
+    Prompts prompts = defaultPrompts();
+    FileDragDropListener *dropListener = nullptr;
+
+    QGridLayout *gridLayout = nullptr;
+    QHBoxLayout *horizontalLayout_2 = nullptr;
+    QLabel *lblAvatar = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QLabel *lblDisplayName = nullptr;
+    QLabel *lblDescription = nullptr;
+    QTreeWidget *treeFiles = nullptr;
+    QHBoxLayout *horizontalLayout_3 = nullptr;
+    QLabel *lblTargetPath = nullptr;
+    QLineEdit *lnTargetPath = nullptr;
+    QLabel *lblTotalSize = nullptr;
+    QSpacerItem *horizontalSpacer = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnSaveAs = nullptr;
+    QPushButton *btnReject = nullptr;
 };
