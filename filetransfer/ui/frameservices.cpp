@@ -114,8 +114,4 @@ void removeSession(const std::string &sessionId)
         context->sessions.removeSession(sessionId);
 }
 
-void transferDialogGone(TransferDialog *)
-{
-}
-
 } // namespace frameservices

@@ -11,7 +11,6 @@
 class IUser;
 class QCloseEvent;
 class QWidget;
-class TransferDialog;
 
 // What the transfer window and its frames ask of the plugin and the host. Every call is
 // harmless without a plugin context (no host connected).
@@ -36,7 +35,5 @@ bool canSendTo(const IUser &user);
 // Sends the paths ("/" form) to one recipient.
 void sendFiles(const char *userId, const QStringList &paths);
 void removeSession(const std::string &sessionId);
-// The registry's transfer window deletes itself; the registry forgets it.
-void transferDialogGone(TransferDialog *dialog);
 
 } // namespace frameservices

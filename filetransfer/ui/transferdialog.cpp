@@ -144,7 +144,7 @@ void TransferDialog::removeFrame(TransferFrame *frame)
         scheduleSizeFit();
         return;
     }
-    frameservices::transferDialogGone(this);
+    // Holders see it go through their QPointer.
     deleteLater();
 }
 

@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: MIT
+#include "transferuifixture.h"
+
+#include "ui/transferdialog.h"
+#include "ui/transferframe.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction *menuAction(TransferFrame *frame, const QString &text)
+{
+    for (QAction *action : frame->findChild<QMenu *>()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Asks for the context menu over the row, as a right click does, and closes it again.
+void requestMenu(TransferFrame *frame, QTreeWidgetItem *row)
+{
+    QTreeWidget *files = frame->findChild<QTreeWidget *>(QStringLiteral("treeFiles"));
+    files->scrollToItem(row);
+    emit files->customContextMenuRequested(files->visualItemRect(row).center());
+    frame->findChild<QMenu *>()->hide();
+}
+
+QColor pixel(const QPixmap &pixmap, int x, int y)
+{
+    return pixmap.toImage().pixelColor(x, y);
+}
+
+bool isPieGreen(const QColor &color)
+{
+    return color.alpha() == 255 && color.red() == 70 && color.green() == 220 && color.blue() == 100;
+}
+
+} // namespace
+
+class TransferFrameTest : public TransferUiFixture
+{
+};
+
+// ---- states and their texts
+
+struct PauseStep {
+    bool wholeTransfer;
+    bool byLocal;
+    bool paused;
+    size_t file; // for single files
+};
+
+struct PauseCase {
+    const char *name;
+    std::vector<PauseStep> steps;
+    const char *status;
+    int32_t state;
+};
+
+class TransferFramePauseTest : public TransferUiFixture, public ::testing::WithParamInterface<PauseCase>
+{
+};
+
+TEST_P(TransferFramePauseTest, StatusTellsWhoPausedWhat)
+{
+    const PauseCase &c = GetParam();
+    FTSession *session = startSending(makeEntries({100, 100, 100}));
+    TransferFrame *frame = session->frame();
+    ASSERT_NE(frame, nullptr);
+    frame->setTransferring();
+    std::vector<FileManager *> managers;
+    for (size_t i = 0; i < 3; ++i)
+        managers.push_back(fileOf(session, i));
+
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (FileManager *file : managers)
+                engine->sendingStarted(file);
+            for (const PauseStep &step : c.steps) {
+                if (step.wholeTransfer)
+                    engine->sendingPaused(step.byLocal, step.paused);
+                else
+                    engine->sendingPaused(managers[step.file]->fileID, step.byLocal, step.paused);
+            }
+        },
+        session);
+
+    EXPECT_EQ(frame->statusText(), QString::fromUtf8(c.status));
+    EXPECT_EQ(frame->state(), c.state);
+    const QString expected = *c.status ? QStringLiteral("Sending files to Bob (%1)").arg(QString::fromUtf8(c.status))
+                                       : QStringLiteral("Sending files to Bob");
+    EXPECT_EQ(headline(frame), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, TransferFramePauseTest,
+    ::testing::Values(
+        PauseCase{"WholeByLocal", {{true, true, true, 0}}, "Paused by you", TransferFrame::StatePaused},
+        PauseCase{"WholeByPartner", {{true, false, true, 0}}, "Paused by partner", TransferFrame::StatePaused},
+        PauseCase{"WholeByBoth", {{true, true, true, 0}, {true, false, true, 0}}, "Paused",
+                  TransferFrame::StatePaused},
+        PauseCase{"FileByPartner", {{false, false, true, 1}}, "Some files paused by partner",
+                  TransferFrame::StatePaused},
+        PauseCase{"FileByLocal", {{false, true, true, 0}}, "Some files paused by you", TransferFrame::StatePaused},
+        PauseCase{"FilesByBoth", {{false, true, true, 0}, {false, false, true, 2}}, "Some files paused",
+                  TransferFrame::StatePaused},
+        PauseCase{"FileResumed", {{false, false, true, 1}, {false, false, false, 1}}, "",
+                  TransferFrame::StateTransferring},
+        PauseCase{"WholeResumed", {{true, true, true, 0}, {true, true, false, 0}}, "",
+                  TransferFrame::StateTransferring},
+        // Guards a fault: resuming the whole transfer hid a file still paused by the partner.
+        PauseCase{"WholeResumedWhileFilePaused",
+                  {{true, true, true, 0}, {false, false, true, 1}, {true, true, false, 0}},
+                  "Some files paused by partner", TransferFrame::StatePaused},
+        // Guards a fault: resuming the last paused file hid the paused whole transfer.
+        PauseCase{"FileResumedWhileWholePaused",
+                  {{false, false, true, 1}, {true, true, true, 0}, {false, false, false, 1}}, "Paused by you",
+                  TransferFrame::StatePaused}),
+    [](const ::testing::TestParamInfo<PauseCase> &info) { return std::string(info.param.name); });
+
+struct EndingCase {
+    const char *name;
+    std::function<void(TransferFrame *)> end;
+    const char *status;
+    const char *cancelText;
+    const char *notice; // empty: none
+    int32_t state;
+};
+
+class TransferFrameEndingTest : public TransferUiFixture, public ::testing::WithParamInterface<EndingCase>
+{
+};
+
+TEST_P(TransferFrameEndingTest, EndingSetsStatusButtonsAndNotice)
+{
+    const EndingCase &c = GetParam();
+    FTSession *session = startSending(makeEntries({100, 200}));
+    TransferFrame *frame = session->frame();
+    ASSERT_NE(frame, nullptr);
+    c.end(frame);
+
+    EXPECT_EQ(frame->state(), c.state);
+    EXPECT_EQ(frame->statusText(), QString::fromUtf8(c.status));
+    EXPECT_EQ(frame->findChild<QPushButton *>(QStringLiteral("Cancel"))->text(), QString::fromUtf8(c.cancelText));
+    const std::vector<std::string> notices = noticesOf(session);
+    if (*c.notice) {
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], c.notice);
+    } else {
+        EXPECT_TRUE(notices.empty());
+    }
+    if (c.state != TransferFrame::StateWaitingToAccept) {
+        EXPECT_FALSE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, TransferFrameEndingTest,
+    ::testing::Values(
+        EndingCase{"Waiting", [](TransferFrame *) {}, "Waiting to accept", "Cancel", "",
+                   TransferFrame::StateWaitingToAccept},
+        EndingCase{"Rejected", [](TransferFrame *f) { f->setRejected(); }, "Rejected", "Close",
+                   "Sending files canceled", TransferFrame::StateRejected},
+        EndingCase{"Aborted", [](TransferFrame *f) { f->setAborted(); }, "Aborted", "Close",
+                   "Sending files aborted", TransferFrame::StateAborted},
+        EndingCase{"Error", [](TransferFrame *f) { f->setError(); }, "Error", "Close", "",
+                   TransferFrame::StateError}),
+    [](const ::testing::TestParamInfo<EndingCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TransferFrameTest, PartnerOfflineReadsOfflineAndPostsItsNotice)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    TransferFrame *frame = session->frame();
+    bob->userStatus = 0;
+    context().sessions.contactStatusChanged("bob");
+    settle();
+
+    EXPECT_EQ(frame->state(), TransferFrame::StateOffline);
+    EXPECT_EQ(frame->statusText(), QStringLiteral("Offline"));
+    EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Partner has gone offline"});
+}
+
+TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
+{
+    for (const bool withError : {false, true}) {
+        SCOPED_TRACE(withError);
+        FTSession *session = startSending(makeEntries({100, 200}));
+        TransferFrame *frame = session->frame();
+        frame->setTransferring();
+        FileManager *first = fileOf(session, 0);
+        FileManager *second = fileOf(session, 1);
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                engine->sendingStarted(first);
+                first->ackedPosition = 100;
+                engine->sendingCompleted(first->fileID);
+                engine->sendingStarted(second);
+                if (withError) {
+                    engine->sendingError(second->fileID, true, 1);
+                } else {
+                    second->ackedPosition = 200;
+                    engine->sendingCompleted(second->fileID);
+                    engine->sendingCompleted(0);
+                }
+            },
+            session);
+
+        EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
+        EXPECT_EQ(frame->statusText(), withError ? QStringLiteral("Completed with errors") : QStringLiteral("Completed"));
+        EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Sending files completed"});
+        EXPECT_NE(frame->findChild<QPushButton *>(QStringLiteral("Locate")), nullptr);
+        EXPECT_TRUE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isHidden());
+    }
+}
+
+TEST_F(TransferFrameTest, ChatNoticeIsPostedOncePerFrame)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    TransferFrame *frame = session->frame();
+    frame->setAborted();
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(frame, &languageChange);
+    frame->setAborted();
+    frame->setRejected();
+
+    EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Sending files aborted"});
+}
+
+TEST_F(TransferFrameTest, ReceivingFrameConnectsThenCompletesWithItsNotice)
+{
+    FTSession *session = startReceiving(makeEntries({10, 20}));
+    ASSERT_NE(session, nullptr);
+    TransferFrame *frame = session->frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->statusText(), QStringLiteral("Connecting..."));
+    EXPECT_EQ(headline(frame), QStringLiteral("Receiving files from Bob (Connecting...)"));
+
+    connect(session);
+    settle();
+    EXPECT_EQ(frame->state(), TransferFrame::StateTransferring);
+    FileManager *first = fileOf(session, 0);
+    FileManager *second = fileOf(session, 1);
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (FileManager *file : {first, second}) {
+                engine->receivingStarted(file);
+                file->position = file->size;
+                engine->receivingCompleted(file->fileID);
+            }
+            engine->receivingCompleted(0);
+        },
+        session);
+
+    EXPECT_EQ(frame->statusText(), QStringLiteral("Completed"));
+    const std::vector<std::string> notices = noticesOf(session);
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "Receiving files completed"), 1);
+}
+
+// ---- rows and progress
+
+TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
+{
+    std::vector<int64_t> sizes(250, 1000);
+    FTSession *session = startReceiving(makeEntries(sizes));
+    ASSERT_NE(session, nullptr);
+    connect(session);
+    settle();
+    ASSERT_TRUE(session->isStarted());
+    TransferFrame *frame = session->frame();
+    frame->setCollapsed(false);
+    frame->show();
+    QTreeWidget *files = tree(frame);
+
+    ASSERT_EQ(files->topLevelItemCount(), 203);
+    for (int i = 0; i < 201; ++i)
+        ASSERT_EQ(files->topLevelItem(i)->text(0), QStringLiteral("file%1.txt").arg(i));
+    EXPECT_EQ(files->topLevelItem(201)->text(0), QStringLiteral("..."));
+    QTreeWidgetItem *shared = files->topLevelItem(202);
+
+    FileManager *ordinary = fileOf(session, 3);
+    FileManager *late = fileOf(session, 230);
+    FileManager *later = fileOf(session, 240);
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            engine->receivingStarted(ordinary);
+            engine->receivingStarted(late);
+        },
+        session);
+    EXPECT_EQ(files->topLevelItemCount(), 203);
+    EXPECT_EQ(shared->text(0), QStringLiteral("file230.txt"));
+
+    requestMenu(frame, files->topLevelItem(3));
+    EXPECT_TRUE(menuAction(frame, QStringLiteral("Pause"))->isEnabled());
+    EXPECT_FALSE(menuAction(frame, QStringLiteral("Resume"))->isEnabled());
+
+    requestMenu(frame, shared);
+    EXPECT_FALSE(menuAction(frame, QStringLiteral("Pause"))->isEnabled());
+    EXPECT_FALSE(menuAction(frame, QStringLiteral("Resume"))->isEnabled());
+
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->receivingStarted(later); }, session);
+    EXPECT_EQ(files->topLevelItemCount(), 203);
+    EXPECT_EQ(shared->text(0), QStringLiteral("file240.txt"));
+}
+
+TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
+{
+    FTSession *session = startReceiving(makeEntries({1000, 1000}));
+    ASSERT_NE(session, nullptr);
+    connect(session);
+    settle();
+    TransferFrame *frame = session->frame();
+    frame->setCollapsed(false);
+    frame->show();
+    FileManager *file = fileOf(session, 0);
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->receivingStarted(file); }, session);
+    QTreeWidgetItem *row = tree(frame)->topLevelItem(0);
+
+    requestMenu(frame, row);
+    menuAction(frame, QStringLiteral("Pause"))->trigger();
+    EXPECT_TRUE(row->data(0, Qt::UserRole + TransferFrame::RolePausedByLocal).toBool());
+    requestMenu(frame, row);
+    EXPECT_FALSE(menuAction(frame, QStringLiteral("Pause"))->isEnabled());
+    EXPECT_TRUE(menuAction(frame, QStringLiteral("Resume"))->isEnabled());
+
+    menuAction(frame, QStringLiteral("Resume"))->trigger();
+    EXPECT_FALSE(row->data(0, Qt::UserRole + TransferFrame::RolePausedByLocal).toBool());
+}
+
+TEST_F(TransferFrameTest, EmptyTransferShowsEmptyBarUntilCompletedThenFull)
+{
+    FTSession *session = startSending(makeEntries({0}));
+    TransferFrame *frame = session->frame();
+    auto *bar = frame->findChild<QProgressBar *>(QStringLiteral("Sender"));
+    ASSERT_NE(bar, nullptr);
+    frame->setTransferring();
+    FileManager *file = fileOf(session, 0);
+
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            engine->sendingStarted(file);
+            engine->sendingCompleted(file->fileID);
+        },
+        session);
+    emit frame->sendingProgress(file->fileID, 0, 0);
+    settle();
+    EXPECT_EQ(frame->progressValue(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    // A file of size 0 reads 100% once complete.
+    EXPECT_EQ(tree(frame)->topLevelItem(0)->text(2), QStringLiteral("100%"));
+
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingCompleted(0); }, session);
+    EXPECT_TRUE(session->isCompleted());
+    EXPECT_EQ(frame->progressValue(), 1000);
+    EXPECT_EQ(bar->value(), 1000);
+}
+
+TEST_F(TransferFrameTest, ProgressMovesBarRowAndSizes)
+{
+    FTSession *session = startSending(makeEntries({1000, 3000}));
+    TransferFrame *frame = session->frame();
+    frame->setTransferring();
+    FileManager *first = fileOf(session, 0);
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(first); }, session);
+
+    first->ackedPosition = 500;
+    emit frame->sendingProgress(first->fileID, 0, 0);
+    settle();
+    EXPECT_EQ(frame->progressValue(), 125);
+    EXPECT_EQ(tree(frame)->topLevelItem(0)->text(2), QStringLiteral("50%"));
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(), QStringLiteral("500 bytes"));
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("Totalsize"))->text(), QStringLiteral("3.9 KB"));
+}
+
+TEST_F(TransferFrameTest, PieCoversTheWholeCircleAtHundredPercentClockwiseFromNoon)
+{
+    const QSize size(16, 16);
+    const QPixmap full = TransferFrame::progressIcon(100, false, size);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            // Everything well inside the outline, the wedge left of noon included.
+            const double dx = x + 0.5 - 8, dy = y + 0.5 - 8;
+            if (dx * dx + dy * dy < 5.5 * 5.5) {
+                ASSERT_TRUE(isPieGreen(pixel(full, x, y))) << x << "," << y;
+            }
+        }
+    }
+
+    const QPixmap half = TransferFrame::progressIcon(50, false, size);
+    EXPECT_TRUE(isPieGreen(pixel(half, 11, 8)));
+    EXPECT_EQ(pixel(half, 4, 8).alpha(), 0);
+
+    const QPixmap quarter = TransferFrame::progressIcon(25, false, size);
+    EXPECT_TRUE(isPieGreen(pixel(quarter, 11, 4)));
+    EXPECT_EQ(pixel(quarter, 11, 11).alpha(), 0);
+
+    const QPixmap none = TransferFrame::progressIcon(0, false, size);
+    const QPixmap outline = TransferFrame::progressIcon(0, true, size);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(pixel(none, x, y).alpha(), 0);
+    EXPECT_EQ(pixel(outline, 8, 8).alpha(), 0);
+    EXPECT_GT(pixel(outline, 0, 8).alpha(), 0);
+}
+
+// ---- virus scan results
+
+TEST_F(TransferFrameTest, InfectedFileIsRenamedAndMarked)
+{
+    FTSession *session = startReceiving(makeEntries({4}));
+    ASSERT_NE(session, nullptr);
+    connect(session);
+    settle();
+    TransferFrame *frame = session->frame();
+    FileManager *file = fileOf(session, 0);
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            engine->receivingStarted(file);
+            file->position = 4;
+            engine->receivingCompleted(file->fileID);
+            engine->receivingCompleted(0);
+        },
+        session);
+    QTreeWidgetItem *row = tree(frame)->topLevelItem(0);
+    const QString received = row->data(0, Qt::UserRole + TransferFrame::RoleFullPath).toString();
+    {
+        QFile content(received);
+        ASSERT_TRUE(content.open(QIODevice::WriteOnly));
+        content.write("evil");
+    }
+
+    frame->onScanFileCompleted(received, true);
+    frame->onAllFilesScanned();
+
+    EXPECT_TRUE(QFile::exists(received + QStringLiteral(".!virus")));
+    EXPECT_FALSE(QFile::exists(received));
+    EXPECT_EQ(row->data(0, Qt::UserRole + TransferFrame::RoleFullPath).toString(), received + QStringLiteral(".!virus"));
+    EXPECT_TRUE(row->data(0, Qt::UserRole + TransferFrame::RoleInfected).toBool());
+    EXPECT_FALSE(frame->findChild<QLabel *>(QStringLiteral("lblImportantInfo"))->isHidden());
+    EXPECT_EQ(frame->state(), TransferFrame::StateScanCompleted);
+    EXPECT_EQ(frame->statusText(), QStringLiteral("Viruses had been detected"));
+    for (QPushButton *open : frame->findChildren<QPushButton *>(QStringLiteral("Execute")))
+        EXPECT_FALSE(open->isEnabled());
+}
