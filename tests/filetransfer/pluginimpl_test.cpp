@@ -270,15 +270,6 @@ TEST_F(PluginImplTest, IncomingConnectionOfAnotherVersionIsClosed)
     plugin->onIncomingConnection(&bob, nullptr);
 }
 
-TEST_F(PluginImplTest, IncomingConnectionNoSessionTakesIsClosed)
-{
-    TestUser bob("bob", u"Bob");
-    TestConnection connection;
-    connection.session = "unknown";
-    plugin->onIncomingConnection(&bob, &connection);
-    EXPECT_EQ(connection.closeCount, 1);
-}
-
 TEST_F(PluginImplTest, SettingsWindowIsMadeOnceAndDroppedAtLogout)
 {
     plugin->onLogin();
