@@ -3,6 +3,7 @@
 
 #include "pluginapi/ipluginhost.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -60,8 +61,9 @@ void FileDragDropListener::sendDropped(const QDropEvent *event) const
         if (local.isEmpty())
             continue;
         const QFileInfo info(local);
+        // Clean: a folder URL may end with "/", which would hide the folder's own name.
         if (info.exists())
-            paths.push_back(info.absoluteFilePath().toStdString());
+            paths.push_back(QDir::cleanPath(info.absoluteFilePath()).toStdString());
     }
     // A drop of nothing usable is skipped rather than opening the host's file chooser.
     if (!host || paths.empty())

@@ -184,6 +184,8 @@ void RequestDialog::setupUi()
     lblDisplayName = new QLabel(this);
     lblDisplayName->setObjectName(QStringLiteral("lblDisplayName"));
     lblDisplayName->setTextFormat(Qt::PlainText);
+    // The partner chooses the name: however long, it must not widen the dialog off the screen.
+    lblDisplayName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     verticalLayout->addWidget(lblDisplayName);
     lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));

@@ -88,3 +88,25 @@ TestUser &TestHost::addUser(const std::string &id, const std::u16string &name, u
     user = TestUser(id, name, status, kind);
     return user;
 }
+
+bool TestHost::userPicture(const char *userId, IImage *image, int flags1, int flags2)
+{
+    pictureRequests.push_back(std::string(userId ? userId : "") + ' ' + std::to_string(flags1) + ' '
+                              + std::to_string(flags2));
+    if (!image || picture.pixels.empty())
+        return false;
+    image->setImage(picture.pixels.data(), picture.w, picture.h);
+    return true;
+}
+
+void TestHost::dropFilesOnUsers(const char *const *userIds, int userCount, const char *const *paths, int pathCount,
+                                const char *extra)
+{
+    Drop drop;
+    for (int i = 0; i < userCount; ++i)
+        drop.userIds.push_back(userIds[i]);
+    for (int i = 0; i < pathCount; ++i)
+        drop.paths.push_back(paths[i]);
+    drop.extra = extra ? extra : "";
+    drops.push_back(drop);
+}

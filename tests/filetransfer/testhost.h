@@ -197,10 +197,11 @@ public:
     bool isManaged() override { return managed; }
     const char *documentsFolder() override { return documents.c_str(); }
     const char *pluginDataFolder() override { return dataFolder.c_str(); }
-    bool userPicture(const char *, IImage *, int, int) override { return false; }
+    bool userPicture(const char *userId, IImage *image, int flags1, int flags2) override;
     void showNotice(const char *text, int length) override { notices.emplace_back(text, static_cast<size_t>(length)); }
     const char *skinResource(const char *) override { return nullptr; }
-    void dropFilesOnUsers(const char *const *, int, const char *const *, int, const char *) override {}
+    void dropFilesOnUsers(const char *const *userIds, int userCount, const char *const *paths, int pathCount,
+                          const char *extra) override;
     void chooseUsers(const char *token, IUser **, int, int mode, bool multiple, int) override;
     bool showNotification(INotification *) override { return true; }
     INotification *createNotification() override { return new TestNotification; }
@@ -209,15 +210,23 @@ public:
     bool postRecord(IRecord *) override { return true; }
     IRecord *createRecord() override { return new TestRecord; }
     void releaseRecord(IRecord *record) override { delete record; }
-    void markConversationSeen(const char *) override {}
+    void markConversationSeen(const char *userId) override { seenConversations.push_back(userId ? userId : ""); }
     bool postEvent(IChatEvent *) override { return true; }
     IChatEvent *createEvent(uint64_t partnerId, const char *text, int flag) override;
     void releaseEvent(IChatEvent *event) override { delete event; }
-    IImage *createImage() override { return new TestImage; }
-    void releaseImage(IImage *image) override { delete image; }
+    IImage *createImage() override
+    {
+        ++liveImages;
+        return new TestImage;
+    }
+    void releaseImage(IImage *image) override
+    {
+        --liveImages;
+        delete image;
+    }
     void openLink(const char *link, IVariable *result) override;
     void formatTitleName(IVariable *) override {}
-    void formatDisplayName(IVariable *, int) override {}
+    void formatDisplayName(IVariable *, int maxLength) override { displayNameLengths.push_back(maxLength); }
 
     // Adds a contact the host knows.
     TestUser &addUser(const std::string &id, const std::u16string &name, unsigned status = 1, unsigned kind = 0);
@@ -241,4 +250,17 @@ public:
     std::vector<std::string> openedLinks;
     bool openLinkResultWasEmpty = true;
     int findUserCalls = 0;
+
+    // Pictures and drops, for the request dialog.
+    struct Drop {
+        std::vector<std::string> userIds;
+        std::vector<std::string> paths;
+        std::string extra;
+    };
+    TestImage picture;                        // what userPicture fills in; empty by default
+    std::vector<std::string> pictureRequests; // "<user id> <flags1> <flags2>"
+    int liveImages = 0;                       // created and not yet released
+    std::vector<Drop> drops;
+    std::vector<std::string> seenConversations;
+    std::vector<int> displayNameLengths;
 };
