@@ -149,8 +149,11 @@ void TransferFrame::setupUi()
     lblTransferInfo = new QLabel(frmControlFrame);
     lblTransferInfo->setObjectName(QStringLiteral("lblTransferInfo"));
     lblTransferInfo->setTextFormat(Qt::PlainText);
-    lblTransferInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long partner name or state wraps instead of widening the window.
+    lblTransferInfo->setWordWrap(true);
+    lblTransferInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grdControlLayout->addWidget(lblTransferInfo, 0, 1);
+    grdControlLayout->setColumnStretch(1, 1);
 
     horizontalSpacer = new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
     grdControlLayout->addItem(horizontalSpacer, 0, 2);
@@ -535,6 +538,17 @@ void TransferFrame::checkPartnerOffline()
 {
     if (!transferSession->partner().isOffline())
         return;
+    // A transfer that has already ended keeps its outcome.
+    switch (currentState) {
+    case StateRejected:
+    case StateAborted:
+    case StateCompleted:
+    case StateScanCompleted:
+    case StateError:
+        return;
+    default:
+        break;
+    }
     currentState = StateOffline;
     updateTexts();
     stopTimerWithRefresh();
@@ -909,7 +923,9 @@ void TransferFrame::showCompletion()
             lblFileName->setObjectName(QStringLiteral("lblFileName"));
             lblFileName->setTextFormat(Qt::PlainText);
             lblFileName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            lblFileName->setText(fileName);
+            // A long name is shortened in the middle rather than widening the window.
+            lblFileName->setText(lblFileName->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 250));
+            lblFileName->setToolTip(fileName);
             sizeLayout->addWidget(lblFileName);
         }
     }

@@ -6,13 +6,18 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +193,21 @@ TEST_F(TransferFrameTest, PartnerOfflineReadsOfflineAndPostsItsNotice)
     EXPECT_EQ(frame->state(), TransferFrame::StateOffline);
     EXPECT_EQ(frame->statusText(), QStringLiteral("Offline"));
     EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Partner has gone offline"});
+}
+
+// Guards a fault: a transfer that had ended in an error was relabelled "Offline" afterwards.
+TEST_F(TransferFrameTest, EndedTransferKeepsItsOutcomeWhenThePartnerGoesOffline)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    TransferFrame *frame = session->frame();
+    frame->setError();
+    bob->userStatus = 0;
+    context().sessions.contactStatusChanged("bob");
+    settle();
+
+    EXPECT_EQ(frame->state(), TransferFrame::StateError);
+    EXPECT_EQ(frame->statusText(), QStringLiteral("Error"));
+    EXPECT_TRUE(noticesOf(session).empty());
 }
 
 TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
@@ -451,3 +471,84 @@ TEST_F(TransferFrameTest, InfectedFileIsRenamedAndMarked)
     for (QPushButton *open : frame->findChildren<QPushButton *>(QStringLiteral("Execute")))
         EXPECT_FALSE(open->isEnabled());
 }
+
+// ---- opening, locating and dropping
+
+namespace {
+
+// Receives what the frame hands the desktop for file: URLs.
+class DesktopRecorder final : public QObject
+{
+    Q_OBJECT
+public:
+    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+TEST_F(TransferFrameTest, OpenAndLocateOfACompletedSingleFile)
+{
+    // Without a file manager on a session bus, Locate opens the folder.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QString sent = makeFile(QStringLiteral("send/file0.txt"), "abc");
+    FTSession *session = startSending(makeEntries({3}));
+    TransferFrame *frame = session->frame();
+    frame->setTransferring();
+    FileManager *file = fileOf(session, 0);
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            engine->sendingStarted(file);
+            file->ackedPosition = 3;
+            engine->sendingCompleted(file->fileID);
+            engine->sendingCompleted(0);
+        },
+        session);
+    DesktopRecorder desktop;
+
+    QPushButton *open = nullptr;
+    for (QPushButton *button : frame->findChildren<QPushButton *>(QStringLiteral("Execute")))
+        if (button->isVisibleTo(frame))
+            open = button;
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text(), QStringLiteral("Open"));
+    open->click();
+    frame->findChild<QPushButton *>(QStringLiteral("Locate"))->click();
+
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(sent));
+    EXPECT_EQ(desktop.opened[1], QUrl::fromLocalFile(QFileInfo(sent).absolutePath()));
+}
+
+TEST_F(TransferFrameTest, DroppedFilesGoToThePartner)
+{
+    FTSession *session = startSending(makeEntries({3}));
+    TransferFrame *frame = session->frame();
+    const QString extra = makeFile(QStringLiteral("more.txt"), "more");
+
+    auto drop = [frame](const QList<QUrl> &urls, Qt::DropAction action) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(5, 5), action, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(action);
+        // Straight to the frame: the application would first look for the widget under the cursor.
+        static_cast<QObject *>(frame)->event(&event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(path(QStringLiteral("missing.txt")))}, Qt::CopyAction));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(extra)}, Qt::MoveAction));
+    EXPECT_TRUE(sendings.empty());
+
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(extra), QUrl(QStringLiteral("https://example.org/x"))}, Qt::CopyAction));
+    ASSERT_EQ(sendings.size(), 1u);
+    EXPECT_EQ(sendings[0].partnerId, "bob");
+    ASSERT_EQ(sendings[0].entries.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(sendings[0].entries[0].relativePath), QStringLiteral("more.txt"));
+}
+
+#include "transferframe_test.moc"
