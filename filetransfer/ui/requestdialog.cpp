@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTreeWidget>
@@ -107,20 +108,36 @@ QString menuTitle()
 
 } // namespace
 
+// The boxes live on the heap: the session may destroy the request dialog, their parent, while
+// they are open, and a box on the stack would then be deleted twice.
 RequestDialog::Prompts RequestDialog::defaultPrompts()
 {
     Prompts defaults;
     defaults.chooseDirectory = [](QWidget *parent, const QString &title, const QString &start) {
-        return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+        QPointer<QFileDialog> chooser = new QFileDialog(parent, title, start);
+        chooser->setFileMode(QFileDialog::Directory);
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+        const bool chosen = chooser->exec() == QDialog::Accepted && chooser;
+        const QStringList files = chosen ? chooser->selectedFiles() : QStringList();
+        delete chooser;
+        return files.value(0);
     };
     defaults.chooseSaveFile = [](QWidget *parent, const QString &title, const QString &start) {
-        return QFileDialog::getSaveFileName(parent, title, start);
+        QPointer<QFileDialog> chooser = new QFileDialog(parent, title, start);
+        chooser->setAcceptMode(QFileDialog::AcceptSave);
+        chooser->setFileMode(QFileDialog::AnyFile);
+        const bool chosen = chooser->exec() == QDialog::Accepted && chooser;
+        const QStringList files = chosen ? chooser->selectedFiles() : QStringList();
+        delete chooser;
+        return files.value(0);
     };
     defaults.askReplace = [](QWidget *parent, const QString &title, const QString &text) {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No,
-                        parent);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text,
+                                                    QMessageBox::Yes | QMessageBox::No, parent);
+        box->setDefaultButton(QMessageBox::No);
+        const bool yes = box->exec() == QMessageBox::Yes && box;
+        delete box;
+        return yes;
     };
     return defaults;
 }
@@ -365,73 +382,105 @@ void RequestDialog::onBtnSaveAs()
     onAccept(true);
 }
 
-bool RequestDialog::chooseSingleTarget(bool saveAs, const QString &start, QString &remembered)
+bool RequestDialog::askDirectory(const QString &start, QString &folder)
+{
+    const QPointer<RequestDialog> alive(this);
+    const auto choose = prompts.chooseDirectory; // outlives the dialog should it go meanwhile
+    folder = choose(this, tr("Choose directory"), start);
+    return alive;
+}
+
+bool RequestDialog::askSaveFile(const QString &start, QString &file)
+{
+    const QPointer<RequestDialog> alive(this);
+    const auto choose = prompts.chooseSaveFile;
+    file = choose(this, tr("Save file"), start);
+    return alive;
+}
+
+bool RequestDialog::askReplace(const QString &text, bool &yes)
+{
+    const QPointer<RequestDialog> alive(this);
+    const auto ask = prompts.askReplace;
+    yes = ask(this, menuTitle(), text);
+    return alive;
+}
+
+RequestDialog::Choice RequestDialog::chooseSingleTarget(bool saveAs, const QString &start,
+                                                        QString &chosen, QString &remembered)
 {
     if (listedPaths.isEmpty())
-        return false;
+        return Choice::Stopped;
     const QString relative = listedPaths.first();
     const QString candidate = joinPath(start, relative);
     // Without a start folder a plain Save would write at the root of the file system.
     if (!saveAs && start.isEmpty())
-        return false;
+        return Choice::Stopped;
 
+    bool replace = true;
     if (QFileInfo(candidate).fileName() != relative) {
-        const QString folder =
-            saveAs ? prompts.chooseDirectory(this, tr("Choose directory"), start) : start;
+        QString folder = start;
+        if (saveAs && !askDirectory(start, folder))
+            return Choice::Gone;
         if (folder.isEmpty())
-            return false;
+            return Choice::Stopped;
+        chosen = withTrailingSeparator(folder);
         remembered = rememberedForm(folder);
-        target = withTrailingSeparator(folder);
-        if (QFileInfo::exists(target + relative)
-            && !prompts.askReplace(this, menuTitle(),
-                                   tr("This file already exists. Do you want to replace it?"))) {
-            return false;
+        if (QFileInfo::exists(chosen + relative)
+            && !askReplace(tr("This file already exists. Do you want to replace it?"), replace)) {
+            return Choice::Gone;
         }
-        return true;
+        return replace ? Choice::Chosen : Choice::Stopped;
     }
 
-    const QString file = saveAs ? prompts.chooseSaveFile(this, tr("Save file"), candidate) : candidate;
+    QString file = candidate;
+    if (saveAs && !askSaveFile(candidate, file))
+        return Choice::Gone;
     if (file.isEmpty())
-        return false;
+        return Choice::Stopped;
     if (!saveAs && QFileInfo::exists(file)
-        && !prompts.askReplace(this, menuTitle(),
-                               tr("This file already exists. Do you want to replace it?"))) {
-        return false;
+        && !askReplace(tr("This file already exists. Do you want to replace it?"), replace)) {
+        return Choice::Gone;
     }
-    target = file;
+    chosen = file;
     remembered = rememberedForm(QFileInfo(file).path());
-    return true;
+    return replace ? Choice::Chosen : Choice::Stopped;
 }
 
-bool RequestDialog::chooseSeveralTarget(bool saveAs, const QString &start, QString &remembered)
+RequestDialog::Choice RequestDialog::chooseSeveralTarget(bool saveAs, const QString &start,
+                                                         QString &chosen, QString &remembered)
 {
-    const QString folder =
-        saveAs ? prompts.chooseDirectory(this, tr("Choose directory"), start) : start;
+    QString folder = start;
+    if (saveAs && !askDirectory(start, folder))
+        return Choice::Gone;
     if (folder.isEmpty())
-        return false;
+        return Choice::Stopped;
+    chosen = withTrailingSeparator(folder);
     remembered = rememberedForm(folder);
-    target = withTrailingSeparator(folder);
     for (const QString &relative : qAsConst(listedPaths)) {
-        if (QFileInfo::exists(target + relative)) {
-            return prompts.askReplace(this, menuTitle(),
-                                      tr("Some files already exists. Do you want to replace them?"));
+        if (QFileInfo::exists(chosen + relative)) {
+            bool replace = false;
+            if (!askReplace(tr("Some files already exists. Do you want to replace them?"), replace))
+                return Choice::Gone;
+            return replace ? Choice::Chosen : Choice::Stopped;
         }
     }
-    return true;
+    return Choice::Chosen;
 }
 
 void RequestDialog::onAccept(bool saveAs)
 {
     const QString start = startFolder();
-    const QString previous = target;
+    QString chosen;
     QString remembered;
-    const bool chosen = effectiveFileCount() < 2 ? chooseSingleTarget(saveAs, start, remembered)
-                                                 : chooseSeveralTarget(saveAs, start, remembered);
-    if (!chosen || target.isEmpty()) {
-        target = previous;
+    const Choice choice = effectiveFileCount() < 2
+                              ? chooseSingleTarget(saveAs, start, chosen, remembered)
+                              : chooseSeveralTarget(saveAs, start, chosen, remembered);
+    // Gone: the session destroyed this dialog while a chooser was open; touch nothing.
+    if (choice != Choice::Chosen)
         return;
-    }
 
+    target = chosen;
     if (PluginContext *context = PluginContext::instance()) {
         if (context->settings.keepLastSavePath) {
             context->settings.defaultSaveFolder = pathconvert::toLibraryPath(remembered);

@@ -70,8 +70,13 @@ private:
     void updateTargetPathView();
     // Counts the request announces, never fewer than the rows it lists.
     int effectiveFileCount() const;
-    bool chooseSingleTarget(bool saveAs, const QString &start, QString &remembered);
-    bool chooseSeveralTarget(bool saveAs, const QString &start, QString &remembered);
+    // Each prompt answers false when this dialog was destroyed while the prompt was open.
+    bool askDirectory(const QString &start, QString &folder);
+    bool askSaveFile(const QString &start, QString &file);
+    bool askReplace(const QString &text, bool &yes);
+    enum class Choice { Chosen, Stopped, Gone };
+    Choice chooseSingleTarget(bool saveAs, const QString &start, QString &chosen, QString &remembered);
+    Choice chooseSeveralTarget(bool saveAs, const QString &start, QString &chosen, QString &remembered);
 
     FTSession *session = nullptr;
     int32_t fileCount = 0;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -230,6 +231,67 @@ const AcceptCase acceptCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RequestDialogAccept, ::testing::ValuesIn(acceptCases),
                          [](const ::testing::TestParamInfo<AcceptCase> &info) { return info.param.name; });
+
+// Guards a fault: a repeated request or the partner going offline destroys the dialog while a
+// chooser or the question is open over it; the answer must not touch the destroyed dialog.
+struct GoneCase {
+    const char *name;
+    std::vector<Listed> listed;
+    bool saveAs;
+    const char *existing;
+};
+
+class RequestDialogGone : public RequestDialogTest, public ::testing::WithParamInterface<GoneCase>
+{
+};
+
+TEST_P(RequestDialogGone, AnswerAfterTheDialogWentChangesNothing)
+{
+    const GoneCase &c = GetParam();
+    if (*c.existing)
+        makeFile(QString::fromUtf8(c.existing), "old");
+    FTSession *session = makeSession(c.listed, int32_t(c.listed.size()), 1);
+    session->announceRequest();
+    QPointer<RequestDialog> first = session->requestDialog();
+    ASSERT_TRUE(first);
+    int prompts = 0;
+    RequestDialog::Prompts replacing;
+    replacing.chooseDirectory = [&](QWidget *, const QString &, const QString &) {
+        ++prompts;
+        session->announceRequest();
+        return path(QStringLiteral("chosen"));
+    };
+    replacing.chooseSaveFile = [&](QWidget *, const QString &, const QString &) {
+        ++prompts;
+        session->announceRequest();
+        return path(QStringLiteral("chosen/x.pdf"));
+    };
+    replacing.askReplace = [&](QWidget *, const QString &, const QString &) {
+        ++prompts;
+        session->announceRequest();
+        return true;
+    };
+    first->setPrompts(replacing);
+    QSignalSpy accepted(first.data(), &QDialog::accepted);
+
+    first->onAccept(c.saveAs);
+
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_TRUE(context().lastSavePath.isEmpty());
+    ASSERT_NE(session->requestDialog(), nullptr);
+    EXPECT_TRUE(session->requestDialog()->targetPath().isEmpty());
+}
+
+const GoneCase goneCases[] = {
+    {"DuringDirectoryChooser", {{"a.txt", 1}, {"b.txt", 1}}, true, ""},
+    {"DuringSaveChooser", {{"report.pdf", 1}}, true, ""},
+    {"DuringQuestion", {{"report.pdf", 1}}, false, "start/report.pdf"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RequestDialogGone, ::testing::ValuesIn(goneCases),
+                         [](const ::testing::TestParamInfo<GoneCase> &info) { return info.param.name; });
 
 TEST_F(RequestDialogTest, RefusedChoiceCanBeRetried)
 {
