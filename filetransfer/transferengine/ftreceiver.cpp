@@ -21,22 +21,6 @@ bool isSymLink(const std::string &libraryPath)
     return QFileInfo(QFile::decodeName(qelvan::fs::toSystemPath(libraryPath).c_str())).isSymLink();
 }
 
-// A link already inside the target folder could lead a write elsewhere: every folder
-// on the way and the ".part" name must be real entries (or not exist yet).
-bool staysInside(const std::string &folder, const std::string &relative)
-{
-    size_t from = 0;
-    for (;;) {
-        const size_t slash = relative.find('\\', from);
-        if (slash == std::string::npos)
-            break;
-        if (isSymLink(folder + relative.substr(0, slash)))
-            return false;
-        from = slash + 1;
-    }
-    return !isSymLink(folder + relative + ".part");
-}
-
 } // namespace
 
 FTReceiver::FTReceiver(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener)
@@ -139,12 +123,30 @@ FileManager *FTReceiver::createFile(const FTPacket &packet)
     return files.back().get();
 }
 
+// A link already inside the target folder could lead a write elsewhere: every folder
+// on the way and the ".part" name must be real entries (or not exist yet). Files of one
+// folder follow each other, so the folder last found clean is not checked again.
+bool FTReceiver::staysInside(const std::string &relative)
+{
+    const size_t last = relative.rfind('\\');
+    const std::string folder = last == std::string::npos ? std::string() : relative.substr(0, last);
+    if (folder != checkedFolder) {
+        for (size_t slash = relative.find('\\'); slash != std::string::npos && slash <= last;
+             slash = relative.find('\\', slash + 1)) {
+            if (isSymLink(targetPath + relative.substr(0, slash)))
+                return false;
+        }
+        checkedFolder = folder;
+    }
+    return !isSymLink(targetPath + relative + ".part");
+}
+
 bool FTReceiver::openAnnounced(FileManager *file, bool resume)
 {
     if (file->localPath.empty())
         return false;
     const bool inFolder = !targetPath.empty() && targetPath.back() == '\\';
-    if (inFolder && !staysInside(targetPath, file->relativePath))
+    if (inFolder && !staysInside(file->relativePath))
         return false;
     // Another file open under the same name would be truncated under its writer.
     for (const auto &other : files) {

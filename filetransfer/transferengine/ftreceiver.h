@@ -48,6 +48,7 @@ private:
     FileManager *findFile(uint64_t fileID) const;
     FileManager *createFile(const FTPacket &packet);
     bool openAnnounced(FileManager *file, bool resume);
+    bool staysInside(const std::string &relative);
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     void send(const FTPacket &packet);
     void sendControl(uint8_t type, uint64_t fileID = 0);
@@ -69,4 +70,5 @@ private:
     bool finished = false;
     uint32_t filesCompleted = 0;
     std::vector<std::unique_ptr<FileManager>> files;
+    std::string checkedFolder; // relative folder last found free of links
 };

@@ -114,23 +114,29 @@ void FTSender::listFolder(FileInfo folder)
         info.localPath = folder.localPath + name;
         info.relativePath = folder.relativePath + name;
         // A "\" inside a name would read as a separator: such a file cannot be sent.
-        // A linked folder is not walked, so that a link to a parent cannot loop.
+        // A linked folder is not walked, so that a link to a parent cannot loop. A
+        // file's size, time and attributes are read when it is taken, not twice.
         if (name.find('\\') != std::string::npos) {
             entry.unsendable = true;
         } else {
-            entry.unsendable = !refresh(info);
-            if (info.isDirectory) {
+            const uint32_t bits = qelvan::fs::attributes(info.localPath);
+            if (bits & qelvan::fs::Directory) {
                 if (isSymLink(info.localPath)) {
                     entry.unsendable = true;
+                    info.isDirectory = true;
                 } else {
+                    info.isDirectory = true;
+                    info.modifiedTime = qelvan::fs::modifiedTime(info.localPath);
                     info.localPath.push_back('\\');
                     info.relativePath.push_back('\\');
                     subfolderQueue.push_back(std::move(info));
                     continue;
                 }
+            } else if (bits && !(bits & qelvan::fs::PlainFile)) {
+                entry.unsendable = true;
             }
         }
-        fileQueue.push_back(entry);
+        fileQueue.push_back(std::move(entry));
         ++filesTotal;
     }
     listing.clear();

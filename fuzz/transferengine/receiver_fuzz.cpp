@@ -12,6 +12,7 @@
 
 #include <lib_qelvan/filesystem.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -58,14 +59,12 @@ struct Workspace {
         target = base.path() + QStringLiteral("/target");
         outside = base.path() + QStringLiteral("/outside");
         QDir().mkpath(outside + QStringLiteral("/deeper"));
-        for (const char *name : {"/victim", "/deeper/victim", "/victim.part"}) {
-            QFile file(outside + QLatin1String(name));
-            file.open(QIODevice::WriteOnly);
-            file.write("keep me");
+        for (const QString &path : {outside + QStringLiteral("/victim"), outside + QStringLiteral("/deeper/victim"),
+                                    outside + QStringLiteral("/victim.part"), base.path() + QStringLiteral("/victim")}) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write("keep me") != 7)
+                std::abort();
         }
-        QFile file(base.path() + QStringLiteral("/victim"));
-        file.open(QIODevice::WriteOnly);
-        file.write("keep me");
         snapshot = take();
     }
 
@@ -150,8 +149,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    if (w.take() != w.snapshot) {
-        std::fprintf(stderr, "the receiver changed something outside its target folder\n");
+    const QMap<QString, QString> now = w.take();
+    if (now != w.snapshot) {
+        std::fprintf(stderr, "the receiver changed something outside its target folder:\n");
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (w.snapshot.value(it.key()) != it.value())
+                std::fprintf(stderr, "  now     %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
+        }
+        for (auto it = w.snapshot.cbegin(); it != w.snapshot.cend(); ++it) {
+            if (now.value(it.key()) != it.value())
+                std::fprintf(stderr, "  before  %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
+        }
         std::abort();
     }
     return 0;
