@@ -4,6 +4,7 @@
 #include "pathconvert.h"
 #include "sendtointegration.h"
 #include "transferengine/fileinfo.h"
+#include "ui/filetransfersettings.h"
 
 #include "lib_qelvan/filesystem.h"
 #include "lib_qelvan/xmlnode.h"
@@ -35,7 +36,11 @@ PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host)
                                 const std::vector<FileInfo> &entries, int32_t totalFilesCount, uint64_t totalSize) {
         sessions.startSending(&partner, targetFolder, entries, totalFilesCount, totalSize);
     };
+    hooks.createSettingsDialog = [] { return static_cast<QWidget *>(new FileTransferSettings()); };
+    hooks.antivirusProductName = [this] { return antivirusInfo.displayName(); };
     globalContext = this;
+    // Known before the antivirus settings are ever opened, so received files can be scanned.
+    antivirusInfo.requestQuery();
 }
 
 PluginContext::~PluginContext()

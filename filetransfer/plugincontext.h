@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "antivir/antivirusinfo.h"
 #include "filetransfersettingsdata.h"
 #include "pluginhooks.h"
 #include "savedpaths.h"
@@ -58,6 +59,7 @@ public:
     PluginImpl *plugin = nullptr;
     UserObj currentUser;
     FileTransferSettingsData settings;
+    AntivirusInfo antivirusInfo;
     SessionRegistry sessions{*this};
     SavedPaths savedPaths;
     bool loggedIn = false;

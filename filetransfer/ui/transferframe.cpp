@@ -2,6 +2,7 @@
 #include "ui/transferframe.h"
 
 #include "pathconvert.h"
+#include "plugincontext.h"
 #include "sessions/ftsession.h"
 #include "transferengine/filemanager.h"
 #include "transferengine/ftutility.h"
@@ -287,6 +288,8 @@ void TransferFrame::retranslateUi()
 
 void TransferFrame::connectSignals()
 {
+    connect(&antivirus, &AntivirusManager::scanCompleted, this, &TransferFrame::onScanFileCompleted);
+    connect(&antivirus, &AntivirusManager::allFilesScanned, this, &TransferFrame::onAllFilesScanned);
     connect(this, &TransferFrame::sendingStarted, this, &TransferFrame::onSendingStartedPriv, Qt::QueuedConnection);
     connect(this, &TransferFrame::sendingProgress, this, &TransferFrame::onSendingProgressPriv, Qt::QueuedConnection);
     connect(this, &TransferFrame::sendingCompleted, this, &TransferFrame::onSendingCompletedPriv,
@@ -879,12 +882,13 @@ void TransferFrame::transferFinished()
 
 bool TransferFrame::scanConfigured() const
 {
-    // Scanning the received files comes with the antivirus manager; until then nothing is scanned.
-    return false;
+    const PluginContext *context = PluginContext::instance();
+    return context && context->isScanConfigured();
 }
 
-void TransferFrame::startScan(const QStringList &)
+void TransferFrame::startScan(const QStringList &paths)
 {
+    antivirus.addFiles(paths);
 }
 
 void TransferFrame::showCompletion()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "antivir/antivirusmanager.h"
 #include "transferengine/fileinfo.h"
 
 #include <lib_qelvan/tickcounter.h>
@@ -239,6 +240,7 @@ private:
     QTreeWidgetItem *overflowReusableRow = nullptr;
     QHash<int, FileManager *> fileMap;
     int32_t nextKey = 0;
+    AntivirusManager antivirus;
 
     QMenu *contextMenu = nullptr;
     QAction *actionOpen = nullptr;

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "antivir/antivirusmanager.h"
+
+#include "antivir/commandlinescanner.h"
+#include "antivir/installedproductscanner.h"
+#include "plugincontext.h"
+
+#include <QMutexLocker>
+
+#include <memory>
+
+AntivirusManager::AntivirusManager(QObject *parent) : QThread(parent)
+{
+}
+
+AntivirusManager::~AntivirusManager()
+{
+    {
+        QMutexLocker locker(&mutex);
+        running.store(false, std::memory_order_release);
+        condition.wakeAll();
+    }
+    // A tool still scanning sees running cleared and is killed, so this wait is short.
+    wait();
+    queue.clear();
+}
+
+void AntivirusManager::addFile(const QString &path)
+{
+    addFiles(QStringList{path});
+}
+
+void AntivirusManager::addFiles(const QStringList &paths)
+{
+    const ScanSettings settings = ScanSettings::from(PluginContext::instance());
+    if (!isRunning()) {
+        running.store(true, std::memory_order_release);
+        start(QThread::InheritPriority);
+    }
+    QMutexLocker locker(&mutex);
+    pendingSettings = settings;
+    queue.append(paths);
+    condition.wakeOne();
+}
+
+void AntivirusManager::run()
+{
+    CommandLineScanner toolScanner;
+    std::unique_ptr<InstalledProductScanner> installedScanner;
+    bool useExternalTool = false;
+
+    while (running.load(std::memory_order_acquire)) {
+        ScanSettings settings;
+        {
+            QMutexLocker locker(&mutex);
+            while (queue.isEmpty() && running.load(std::memory_order_acquire))
+                condition.wait(&mutex);
+            if (!running.load(std::memory_order_acquire))
+                break;
+            settings = pendingSettings;
+        }
+        useExternalTool = settings.useExternalTool;
+        toolScanner.setExecutable(settings.toolPath);
+        toolScanner.setArgumentTemplate(settings.toolArguments);
+        if (!installedScanner || installedScanner->productPath() != settings.productPath)
+            installedScanner = InstalledProductScanner::forProduct(settings.productPath);
+
+        while (running.load(std::memory_order_acquire)) {
+            QString path;
+            {
+                QMutexLocker locker(&mutex);
+                if (queue.isEmpty())
+                    break;
+                path = queue.takeFirst();
+            }
+            const ScanResult result =
+                useExternalTool ? toolScanner.scan(path, running) : installedScanner->scan(path, running);
+            if (!running.load(std::memory_order_acquire))
+                return;
+            switch (result) {
+            case ScanResult::Clean:
+                emit scanCompleted(path, false);
+                break;
+            case ScanResult::FileGone:
+            case ScanResult::Problem:
+            case ScanResult::VirusFound:
+                emit scanCompleted(path, true);
+                break;
+            default:
+                emit scanError(path);
+                break;
+            }
+        }
+        if (running.load(std::memory_order_acquire))
+            emit allFilesScanned();
+    }
+}
