@@ -359,6 +359,8 @@ void RequestDialog::updateAvatar()
         memcpy(picture.bits(), image->bits(), size_t(width) * size_t(height) * 4);
         lblAvatar->setPixmap(QPixmap::fromImage(picture).scaled(
             lblAvatar->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        lblAvatar->clear();
     }
     services->releaseImage(image);
 }

@@ -556,6 +556,12 @@ TEST_F(RequestDialogTest, DisplayNameAndPictureComeThroughTheHost)
 
     dialog->updateDisplayName();
     EXPECT_EQ(host.displayNameLengths.size(), 2u);
+
+    // The partner removed the picture.
+    host.picture = TestImage();
+    dialog->updateAvatar();
+    EXPECT_TRUE(child<QLabel>(dialog, "Avatar")->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(host.liveImages, 0);
 }
 
 TEST_F(RequestDialogTest, MissingPictureLeavesTheLabelEmpty)
