@@ -49,7 +49,7 @@ public:
 };
 
 struct Workspace {
-    QTemporaryDir base;
+    QTemporaryDir base{QDir::tempPath() + QStringLiteral("/transferengine-fuzz-XXXXXX")};
     QString target;
     QString outside;
     QMap<QString, QString> snapshot;
@@ -100,8 +100,9 @@ struct Workspace {
 
 Workspace &workspace()
 {
-    static Workspace *w = new Workspace;
-    return *w;
+    // Removed again when the fuzzer exits normally.
+    static Workspace w;
+    return w;
 }
 
 std::string lib(const QString &path)
