@@ -5,6 +5,7 @@
 #include "ui/transferframe.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -240,6 +242,44 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
         EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Sending files completed"});
         EXPECT_NE(frame->findChild<QPushButton *>(QStringLiteral("Locate")), nullptr);
         EXPECT_TRUE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isHidden());
+    }
+}
+
+TEST_F(TransferFrameTest, AutoCloseClosesACompletedTransferUnlessAFileFailed)
+{
+    context().settings.sendAutoClose = true;
+    for (const bool withError : {false, true}) {
+        SCOPED_TRACE(withError);
+        FTSession *session = startSending(makeEntries({10, 20}));
+        QPointer<TransferFrame> frame = session->frame();
+        ASSERT_TRUE(frame->findChild<QCheckBox *>(QStringLiteral("chkAutoClose"))->isChecked());
+        frame->setTransferring();
+        FileManager *first = fileOf(session, 0);
+        FileManager *second = fileOf(session, 1);
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                engine->sendingStarted(first);
+                first->ackedPosition = 10;
+                engine->sendingCompleted(first->fileID);
+                engine->sendingStarted(second);
+                if (withError) {
+                    engine->sendingError(second->fileID, true, 1);
+                } else {
+                    second->ackedPosition = 20;
+                    engine->sendingCompleted(second->fileID);
+                    engine->sendingCompleted(0);
+                }
+            },
+            session);
+        settle();
+
+        if (withError) {
+            ASSERT_FALSE(frame.isNull());
+            EXPECT_TRUE(frame->findChild<QCheckBox *>(QStringLiteral("chkAutoClose"))->isHidden());
+        } else {
+            EXPECT_TRUE(frame.isNull());
+        }
+        EXPECT_TRUE(questions.isEmpty());
     }
 }
 
