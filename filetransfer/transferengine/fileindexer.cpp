@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "fileindexer.h"
+
+#include "ientryindexerlistener.h"
+#include "transferengine/fileinfo.h"
+
+#include "lib_qelvan/filesystem.h"
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+std::mutex hookLock;
+std::function<void(const std::string &)> examineHook;
+
+void callExamineHook(const std::string &path)
+{
+    std::function<void(const std::string &)> hook;
+    {
+        std::lock_guard<std::mutex> guard(hookLock);
+        hook = examineHook;
+    }
+    if (hook)
+        hook(path);
+}
+
+std::string withoutTrailingSeparator(std::string path)
+{
+    while (path.size() > 1 && path.back() == '\\')
+        path.pop_back();
+    return path;
+}
+
+bool startsWith(const std::string &text, const std::string &prefix)
+{
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+FileIndexer::~FileIndexer()
+{
+    // Destroying a thread object whose body still runs is not supported: end it first.
+    stop();
+    requestStop(true);
+}
+
+void FileIndexer::setExamineHookForTesting(std::function<void(const std::string &)> hook)
+{
+    std::lock_guard<std::mutex> guard(hookLock);
+    examineHook = std::move(hook);
+}
+
+void FileIndexer::addPaths(const std::vector<std::string> &paths)
+{
+    for (const std::string &path : paths) {
+        queue.push_back({path, std::string::npos});
+        ++queued;
+    }
+}
+
+void FileIndexer::stop()
+{
+    running.store(false);
+    // Sticky, unlike running, which the body sets when it begins.
+    requestStop(false);
+}
+
+void FileIndexer::run()
+{
+    running.store(true);
+    if (listener)
+        listener->indexingStarted();
+    try {
+        walk();
+    } catch (...) {
+        // Out of memory or a failing listener: the listener still learns that the walk ended.
+    }
+    if (listener)
+        listener->indexingFinished();
+    running.store(false);
+    done.store(true);
+}
+
+void FileIndexer::walk()
+{
+    total.store(0);
+    root.clear();
+    while (!queue.empty() && mayGoOn()) {
+        QueuedPath item = std::move(queue.front());
+        queue.pop_front();
+        --queued;
+        callExamineHook(item.path);
+
+        if (item.rootLength == std::string::npos) {
+            // A chosen item: its relative paths start with its own name. One outside the
+            // first item's folder gets them from its own folder rather than garbled ones.
+            const std::string full = withoutTrailingSeparator(qelvan::fs::fullPath(item.path));
+            if (full.empty()) {
+                item.path = withoutTrailingSeparator(item.path);
+                item.rootLength = qelvan::fs::parentFolder(item.path).size();
+            } else {
+                const std::string parent = qelvan::fs::parentFolder(full);
+                if (root.empty())
+                    root = parent;
+                item.rootLength = startsWith(full, root) ? root.size() : parent.size();
+                item.path = full;
+            }
+        }
+
+        const uint32_t attributes = qelvan::fs::attributes(item.path);
+        if (attributes & qelvan::fs::Directory)
+            examineFolder(item);
+        else if (!isSpecialFile(item.path))
+            examineFile(item);
+    }
+}
+
+void FileIndexer::examineFolder(const QueuedPath &item)
+{
+    FolderIdentity identity;
+    // A link back to a folder above would otherwise make the walk endless.
+    if (folderIdentity(item.path, identity) && !visitedFolders.insert(identity).second)
+        return;
+    const std::vector<std::string> names = qelvan::fs::list(item.path);
+    const std::string prefix = item.path.back() == '\\' ? item.path : item.path + '\\';
+    for (const std::string &name : names) {
+        if (!mayGoOn())
+            return;
+        queue.push_back({prefix + name, item.rootLength});
+        ++queued;
+    }
+}
+
+void FileIndexer::examineFile(const QueuedPath &item)
+{
+    const int64_t size = qelvan::fs::size(item.path);
+    const int64_t modified = qelvan::fs::modifiedTime(item.path);
+    total.fetch_add(static_cast<uint64_t>(size));
+    const std::string relative = item.path.size() > item.rootLength ? item.path.substr(item.rootLength)
+                                                                    : std::string();
+    auto entry = std::make_unique<FileInfo>(item.path, relative, size, modified, false);
+    if (listener)
+        listener->entryIndexed(std::move(entry));
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "lib_qelvan/thread.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IEntryIndexerListener;
+
+// Walks the chosen files and folders on its own thread and reports every plain file below
+// them, with its path relative to the folder holding the first chosen item. Items are
+// examined in the order given, folders breadth-first.
+class FileIndexer final : public qelvan::Thread
+{
+public:
+    FileIndexer() = default;
+    ~FileIndexer() override;
+
+    // Both before start(). The listener is not owned and must outlive the thread's body.
+    void setListener(IEntryIndexerListener *newListener) { listener = newListener; }
+    // Library paths ("\" separators), appended in order.
+    void addPaths(const std::vector<std::string> &paths);
+
+    // Ends the walk at its next check; indexing finished is still reported. Does not wait.
+    void stop();
+    bool isRunning() const { return running.load(); }
+    bool isDone() const { return done.load(); }
+    // Valid once done.
+    uint64_t totalSize() const { return total.load(); }
+
+    void run() override;
+    bool autoDelete() override { return false; }
+
+    // Test seam: called on the indexer's thread with each path just before it is examined.
+    static void setExamineHookForTesting(std::function<void(const std::string &path)> hook);
+
+private:
+    struct QueuedPath {
+        std::string path;
+        // Length of the root its relative path is taken after; npos for a chosen item,
+        // whose root is decided when it is examined.
+        size_t rootLength = std::string::npos;
+    };
+    // Device and inode of a folder: a folder reached twice (through links) is walked once.
+    using FolderIdentity = std::pair<uint64_t, uint64_t>;
+
+    bool mayGoOn() const { return running.load() && !stopRequested(); }
+    void walk();
+    void examineFolder(const QueuedPath &item);
+    void examineFile(const QueuedPath &item);
+    // Platform layer: false when the path is no folder that can be identified.
+    static bool folderIdentity(const std::string &path, FolderIdentity &identity);
+    // Platform layer: true for paths that exist but are neither plain files nor folders
+    // (pipes, sockets, devices), which cannot be sent.
+    static bool isSpecialFile(const std::string &path);
+
+    IEntryIndexerListener *listener = nullptr;
+    // Written by the creator (stop) and by the body.
+    std::atomic<bool> running{false};
+    // Written by the body only.
+    std::atomic<bool> done{false};
+    std::deque<QueuedPath> queue; // before start: the creator; then the body only
+    int32_t queued = 0;
+    std::atomic<uint64_t> total{0};
+    std::string root; // ends with "\"; empty until the first path is examined
+    std::set<FolderIdentity> visitedFolders;
+};
