@@ -12,6 +12,27 @@ class TLSManager;
 }
 extern "C" IPlugin *createPlugin(qelvan::TLSManager *hostTls);
 
+// The offscreen platform keeps its screen objects past the application's end; fontconfig
+// keeps its caches from the first window that shows text.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\n"
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n"
+           "leak:QObject::QObject\n"
+           "leak:libfontconfig.so\n";
+}
+
+// The application and the plugin are made before the first input, so that no input is
+// charged with their allocations.
+extern "C" __attribute__((visibility("default"))) int LLVMFuzzerInitialize(int *, char ***)
+{
+    FuzzPlugin::instance();
+    return 0;
+}
+
 FuzzPlugin &FuzzPlugin::instance()
 {
     static FuzzPlugin fuzz = [] {
