@@ -4,7 +4,9 @@
 #include "pathconvert.h"
 #include "sendtointegration.h"
 #include "transferengine/fileinfo.h"
+#include "ui/filedirdialog.h"
 #include "ui/filetransfersettings.h"
+#include "ui/processingfilesdialog.h"
 
 #include "lib_qelvan/filesystem.h"
 #include "lib_qelvan/xmlnode.h"
@@ -36,6 +38,12 @@ PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host)
                                 const std::vector<FileInfo> &entries, int32_t totalFilesCount, uint64_t totalSize) {
         sessions.startSending(&partner, targetFolder, entries, totalFilesCount, totalSize);
     };
+    hooks.chooseFiles = [](const QStringList &recipients) { return FileDirDialog::chooseFiles(recipients); };
+    hooks.indexFolders = [](const QString &baseFolder, const QStringList &recipients, const QStringList &paths) {
+        auto *dialog = new ProcessingFilesDialog(baseFolder, recipients);
+        dialog->indexPaths(paths);
+    };
+    hooks.cancelIndexing = [] { ProcessingFilesDialog::cancelAll(); };
     hooks.createSettingsDialog = [] { return static_cast<QWidget *>(new FileTransferSettings()); };
     hooks.antivirusProductName = [this] { return antivirusInfo.displayName(); };
     globalContext = this;
