@@ -184,6 +184,11 @@ void TransferDialog::showDetails(TransferFrame *frame)
     scheduleSizeFit();
 }
 
+TransferFrame *TransferDialog::detailsFrame() const
+{
+    return detailsShown.data();
+}
+
 void TransferDialog::updateInformation()
 {
     const int count = frames.size();

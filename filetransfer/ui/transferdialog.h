@@ -43,7 +43,7 @@ public:
     void updateTaskbarProgress();
     bool cancelAll(bool quiet);
     const QList<TransferFrame *> &transferFrames() const { return frames; }
-    TransferFrame *detailsFrame() const { return detailsShown; }
+    TransferFrame *detailsFrame() const;
     // Replaces the taskbar display, made on first use otherwise; tests record with their own.
     void setTaskbar(std::unique_ptr<TaskbarProgress> display);
 

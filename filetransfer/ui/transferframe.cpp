@@ -81,6 +81,15 @@ int percentOf(qint64 part, qint64 size)
     return static_cast<int>(static_cast<__int128>(part) * 100 / size);
 }
 
+// Sizes come from the partner; adding them up must not overflow.
+int64_t saturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
 QString fileNameOf(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -555,6 +564,7 @@ void TransferFrame::checkPartnerOffline()
     currentState = StateOffline;
     updateTexts();
     stopTimerWithRefresh();
+    releaseFiles();
 }
 
 void TransferFrame::stopRefresh()
@@ -622,6 +632,8 @@ bool TransferFrame::isRunning() const
 
 void TransferFrame::updateProgress(bool force)
 {
+    // Cleared before the counters are read, so a report that lands meanwhile is not lost.
+    dirty.store(false, std::memory_order_release);
     if (window)
         window->updateTaskbarProgress();
     updateSpeed(force);
@@ -631,7 +643,6 @@ void TransferFrame::updateProgress(bool force)
     if (pbPercents->maximum() == progressMaximum)
         pbPercents->setValue(progressValue());
     lblReceivedDataSize->setText(FTUtility::formatSize(static_cast<uint64_t>(std::max<int64_t>(done, 0))));
-    dirty.store(false, std::memory_order_release);
 }
 
 void TransferFrame::updateSpeed(bool force)
@@ -666,15 +677,17 @@ void TransferFrame::updateRowProgress(QTreeWidgetItem *row, bool force)
     if (force)
         row->setIcon(0, rowIcon(0, false));
     // One atomic load each: the engine's thread moves these while we read.
-    const qint64 now = transferSession->isSender() ? file->ackedPosition.load(std::memory_order_relaxed)
-                                                    : file->position.load(std::memory_order_relaxed);
+    const qint64 reached = transferSession->isSender() ? file->ackedPosition.load(std::memory_order_relaxed)
+                                                        : file->position.load(std::memory_order_relaxed);
+    // The acknowledged position is the partner's word: never past the file's end.
+    const qint64 size = rowSize(row);
+    const qint64 now = std::clamp<qint64>(reached, 0, std::max<qint64>(size, 0));
     const qint64 before = rowDone(row);
     if (!force && before >= now)
         return;
-    done += now - before;
+    done = saturatingAdd(done, now - before);
     row->setData(2, Qt::UserRole + RoleDone, now);
     growTotal();
-    const qint64 size = rowSize(row);
     const int oldPercent = percentOf(before, size);
     const int newPercent = percentOf(now, size);
     if (!force
@@ -752,7 +765,7 @@ void TransferFrame::fileCompleted(quint64 fileID)
     const qint64 size = rowSize(row);
     const qint64 before = rowDone(row);
     if (before < size) {
-        done += size - before;
+        done = saturatingAdd(done, size - before);
         row->setData(2, Qt::UserRole + RoleDone, size);
         growTotal();
     }

@@ -441,6 +441,42 @@ TEST_F(TransferFrameTest, ProgressMovesBarRowAndSizes)
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("Totalsize"))->text(), QStringLiteral("3.9 KB"));
 }
 
+// Guards a fault: an acknowledgement past the file's end, or announced sizes near the 64-bit
+// limit, overflowed the byte counts.
+TEST_F(TransferFrameTest, PartnerNumbersBeyondTheFilesNeverOverflow)
+{
+    FTSession *sending = startSending(makeEntries({1000}));
+    TransferFrame *sendingFrame = sending->frame();
+    sendingFrame->setTransferring();
+    FileManager *acked = fileOf(sending, 0);
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(acked); }, sending);
+    acked->ackedPosition = INT64_MAX;
+    emit sendingFrame->sendingProgress(acked->fileID, 0, 0);
+    settle();
+    EXPECT_EQ(tree(sendingFrame)->topLevelItem(0)->text(2), QStringLiteral("100%"));
+    EXPECT_EQ(sendingFrame->progressValue(), 1000);
+
+    FTSession *receiving = startReceiving(makeEntries({INT64_MAX, INT64_MAX, INT64_MAX}));
+    ASSERT_NE(receiving, nullptr);
+    connect(receiving);
+    settle();
+    TransferFrame *receivingFrame = receiving->frame();
+    std::vector<FileManager *> huge{fileOf(receiving, 0), fileOf(receiving, 1), fileOf(receiving, 2)};
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (FileManager *file : huge) {
+                engine->receivingStarted(file);
+                file->position = INT64_MAX;
+                engine->receivingCompleted(file->fileID);
+            }
+        },
+        receiving);
+    emit receivingFrame->receivingProgress(0, 0, 0);
+    settle();
+    EXPECT_GE(receivingFrame->progressValue(), 0);
+    EXPECT_LE(receivingFrame->progressValue(), 1000);
+}
+
 TEST_F(TransferFrameTest, PieCoversTheWholeCircleAtHundredPercentClockwiseFromNoon)
 {
     const QSize size(16, 16);
