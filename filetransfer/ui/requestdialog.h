@@ -43,7 +43,7 @@ public:
     };
     static Prompts defaultPrompts();
 
-    RequestDialog(FTSession *session, QWidget *parent = nullptr);
+    explicit RequestDialog(FTSession *session, QWidget *parent = nullptr);
     ~RequestDialog() override;
 
     void setFileList(const std::vector<FileInfo> &entries);
