@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "pluginfixture.h"
 
+#include "controlmessages.h"
+#include "sessions/ftsession.h"
+
 #include "lib_qelvan/xmlnode.h"
 
 namespace {
@@ -71,11 +74,61 @@ INSTANTIATE_TEST_SUITE_P(InboundCommandsTest, VersionRefusal,
                          ::testing::Values("", " version=\"2.00\"", " version=\"2\"", " version=\"\"",
                                            " version=\"3.0\""));
 
-TEST_F(InboundCommandsTest, RequestOfTheRightVersionIsNotAnsweredAtOnce)
+TEST_F(InboundCommandsTest, RequestOfTheRightVersionIsAnnouncedNotAnswered)
 {
     plugin->onPluginMessage(user("bob"), request(" version=\"2.0\"").c_str());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(host.shownNotifications.size(), 1u);
+    EXPECT_EQ(host.shownNotifications[0].session, "bob_k9_20240101000000_3");
+    EXPECT_EQ(host.shownNotifications[0].user, "bob");
+    EXPECT_NE(host.shownNotifications[0].description.find(u"a.txt"), std::u16string::npos);
+}
+
+TEST_F(InboundCommandsTest, RequestHandsTheListedFilesAndTheDocumentsTotals)
+{
+    std::vector<FileInfo> entries(61);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].relativePath = "dir\\f" + std::to_string(i);
+        entries[i].size = 2;
+        entries[i].modifiedTime = 1700000000;
+    }
+    plugin->onPluginMessage(user("bob"), ControlMessages::buildRequest("sid61", "k9", entries, 61, 122).c_str());
+
+    FTSession *session = context().sessions.session("sid61");
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->partnerKey(), "k9");
+    EXPECT_EQ(session->totalFilesCount(), 61);
+    EXPECT_EQ(session->totalSize(), 122u);
+    ASSERT_EQ(session->entries().size(), 60u);
+    EXPECT_EQ(session->entries()[59].relativePath, "dir\\f59");
+    EXPECT_EQ(session->entries()[59].size, 2);
+    EXPECT_EQ(session->entries()[59].modifiedTime, 1700000000);
+}
+
+TEST_F(InboundCommandsTest, ModuleMissingClosesTheUsersSessionsWithOneWarning)
+{
+    plugin->onPluginMessage(user("bob"), request(" version=\"2.0\"").c_str());
+    std::vector<std::string> ids;
+    ASSERT_TRUE(context().sessions.sessionIdsOfUser("bob", ids));
+
+    plugin->onPluginMessage(user("bob"), "<xml command=\"MODULE_DOES_NOT_EXIST\"/>");
+    ids.clear();
+    EXPECT_FALSE(context().sessions.sessionIdsOfUser("bob", ids));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Tavrin - File transfer"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Bob does not have the Send Files plugin"));
+}
+
+// Names are filled in one pass: a "%2" in the partner's name is shown as it is.
+TEST_F(InboundCommandsTest, ModuleMissingWarningKeepsPlaceholdersInTheName)
+{
+    host.users.at("bob").name = u"%2 Bob";
+    plugin->onPluginMessage(user("bob"), request(" version=\"2.0\"").c_str());
+    plugin->onPluginMessage(user("bob"), "<xml command=\"MODULE_DOES_NOT_EXIST\"/>");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("%2 Bob does not have the Send Files plugin"));
 }
 
 TEST_F(InboundCommandsTest, UnknownEmptyOrDamagedDocumentsDoNothing)

@@ -67,6 +67,20 @@ void TestHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
     chooseTokens.push_back(token ? token : "");
 }
 
+bool TestHost::showNotification(INotification *notification)
+{
+    if (auto *shown = dynamic_cast<TestNotification *>(notification))
+        shownNotifications.push_back(*shown);
+    return true;
+}
+
+bool TestHost::postEvent(IChatEvent *event)
+{
+    if (auto *posted = dynamic_cast<TestChatEvent *>(event))
+        postedEvents.push_back(*posted);
+    return true;
+}
+
 IChatEvent *TestHost::createEvent(uint64_t partnerId, const char *text, int flag)
 {
     auto *event = new TestChatEvent;

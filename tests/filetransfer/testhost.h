@@ -89,8 +89,17 @@ public:
     const char *userId() const override { return user.c_str(); }
     void setDescription(const char16_t *text) override { description = text ? text : u""; }
     void setActions(unsigned mask) override { actions = mask; }
-    void addAction(unsigned, const char16_t *, const char16_t *) override {}
+    void addAction(unsigned actionId, const char16_t *label, const char16_t *text) override
+    {
+        actionList.push_back({actionId, label ? label : u"", text ? text : u""});
+    }
 
+    struct Action {
+        unsigned id = 0;
+        std::u16string label;
+        std::u16string description;
+    };
+    std::vector<Action> actionList;
     std::string session;
     std::string user;
     std::u16string description;
@@ -203,7 +212,7 @@ public:
     void dropFilesOnUsers(const char *const *userIds, int userCount, const char *const *paths, int pathCount,
                           const char *extra) override;
     void chooseUsers(const char *token, IUser **, int, int mode, bool multiple, int) override;
-    bool showNotification(INotification *) override { return true; }
+    bool showNotification(INotification *notification) override;
     INotification *createNotification() override { return new TestNotification; }
     void releaseNotification(INotification *notification) override { delete notification; }
     void removeNotification(const char *sessionId) override { removedNotifications.push_back(sessionId); }
@@ -211,7 +220,7 @@ public:
     IRecord *createRecord() override { return new TestRecord; }
     void releaseRecord(IRecord *record) override { delete record; }
     void markConversationSeen(const char *userId) override { seenConversations.push_back(userId ? userId : ""); }
-    bool postEvent(IChatEvent *) override { return true; }
+    bool postEvent(IChatEvent *event) override;
     IChatEvent *createEvent(uint64_t partnerId, const char *text, int flag) override;
     void releaseEvent(IChatEvent *event) override { delete event; }
     IImage *createImage() override
@@ -248,6 +257,8 @@ public:
     std::vector<std::string> chooseTokens;
     std::vector<std::string> removedNotifications;
     std::vector<std::string> openedLinks;
+    std::vector<TestNotification> shownNotifications; // copies, as shown
+    std::vector<TestChatEvent> postedEvents;          // copies, as posted
     bool openLinkResultWasEmpty = true;
     int findUserCalls = 0;
 
