@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AntivirusSettings</name>
+    <message>
+        <source>Antivirus Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically scan received files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use installed antivirus product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use custom tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executable path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use $path for target path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No antivirus software detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select executable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FTSession</name>
+    <message>
+        <source>Wants to send you files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepted your file transfer request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your File transfer version is %1 but the version of your partner is %2.
+These versions are incompatible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection with %1 cannot be established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication error occurred with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file transfer with %1 has been established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has gone offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FTUtility</name>
     <message>
         <source>bytes</source>
@@ -29,6 +112,62 @@
     </message>
 </context>
 <context>
+    <name>FileDirDialog</name>
+    <message>
+        <source>Select files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDirFrame</name>
+    <message>
+        <source>Send files or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDirMultipleDialog</name>
+    <message>
+        <source>Send files or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDirSingleDialog</name>
+    <message>
+        <source>Open file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send files or folder to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTransferPlugin</name>
     <message>
         <source>File Transfer</source>
@@ -44,6 +183,29 @@
     </message>
     <message>
         <source>This plugin is disabled. Contact your administrator for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingFilesDialog</name>
+    <message>
+        <source>Preparing files for send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty directories can not be sent!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
