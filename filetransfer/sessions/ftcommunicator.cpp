@@ -27,6 +27,10 @@ FTCommunicator::FTCommunicator(FTSession *session) : session(session) {}
 FTCommunicator::~FTCommunicator()
 {
     stop();
+    // The engine outlives the thread: the frame may still hold its file objects until the
+    // session, which the frame outlives, goes.
+    delete sender.exchange(nullptr);
+    delete receiver.exchange(nullptr);
 }
 
 void FTCommunicator::setupEngines(const std::vector<FileInfo> &entries)
@@ -367,8 +371,5 @@ void FTCommunicator::stop(const std::function<void()> &whileWaiting)
     wait();
     // A connection handed over to a thread that never ran is still ours to close.
     closeConnection();
-
-    delete sender.exchange(nullptr);
-    delete receiver.exchange(nullptr);
     commands.clear();
 }

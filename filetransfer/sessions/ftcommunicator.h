@@ -50,8 +50,8 @@ public:
     void pauseFile(uint64_t fileID, bool paused);
     void cancelTransfer();
     void shutdown();
-    // Ends the thread and destroys the engine. whileWaiting runs on every step of the
-    // waits, so that the caller can serve what the thread may be blocked on.
+    // Ends the thread; the engine stays until this object goes. whileWaiting runs on every
+    // step of the waits, so that the caller can serve what the thread may be blocked on.
     void stop(const std::function<void()> &whileWaiting = {});
 
     State state() const { return static_cast<State>(currentState.load(std::memory_order_acquire)); }

@@ -278,8 +278,8 @@ void FTSession::onRefused(const std::string &key)
 {
     if (key == ownLoginKey())
         return; // this login's own refusal, echoed to the partner's other logins
-    if (started && finished) {
-        // The transfer is over already; a late refusal changes nothing.
+    if (started && completed) {
+        // Every file arrived; a late refusal changes nothing.
         if (IPluginHost *services = host())
             services->removeNotification(id.c_str());
         return;
@@ -602,7 +602,10 @@ void FTSession::postCompletion()
     PluginContext *state = context();
     if (!sender) {
         if (state) {
-            const QString folder = QFileInfo(saveFolderPath).canonicalPath();
+            // A chosen folder ends with "/", for which canonicalPath would give its parent.
+            const QFileInfo target(saveFolderPath);
+            const QString folder =
+                saveFolderPath.endsWith(QLatin1Char('/')) ? target.canonicalFilePath() : target.canonicalPath();
             if (!folder.isEmpty())
                 state->savedPaths.rememberPath(id, pathconvert::toLibraryPath(folder));
         }
