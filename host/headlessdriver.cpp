@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "headlessdriver.h"
+
+#include "pluginhost.h"
+#include "textescape.h"
+#include "transfertracker.h"
+
+#include "pluginapi/iplugin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <unistd.h>
+
+HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QObject *parent)
+    : QObject(parent), host(pluginHost), tracker(new TransferTracker(pluginHost, this)),
+      options(std::move(driverOptions)), out(stdout)
+{
+    out.setCodec("UTF-8");
+    connect(host, &PluginHost::noticeShown, this,
+            [this](const QString &text) { print(QStringLiteral("notice: ") + TextEscape::forTerminal(text)); });
+    connect(host, &PluginHost::chatPosted, this, [this](const QByteArray &, const QByteArray &, const QString &text) {
+        print(QStringLiteral("chat: ") + TextEscape::forTerminal(text));
+    });
+    connect(host, &PluginHost::eventStored, this,
+            [this](const QByteArray &partner, const QByteArray &, const std::string &text, bool fromPartner) {
+                const QString shown = host->render(text, fromPartner, partner.toULongLong());
+                print(QStringLiteral("event: ") + TextEscape::forTerminal(shown));
+            });
+    connect(host, &PluginHost::presenceChanged, this, [this](const QByteArray &user, bool online) {
+        print((online ? QStringLiteral("online ") : QStringLiteral("offline ")) + QString::fromUtf8(user));
+        trySend();
+    });
+    connect(host, &PluginHost::partnerDocumentDropped, this, [this](const QByteArray &user) {
+        print(QStringLiteral("dropped: a DRAG_DROP_FILES document from ") + QString::fromUtf8(user));
+    });
+    connect(host, &PluginHost::linkOpened, this,
+            [this](const QString &link) { print(QStringLiteral("link: ") + TextEscape::forTerminal(link)); });
+    connect(host, &PluginHost::chooseUsersRequested, this, [this](const QByteArray &token) {
+        print(QStringLiteral("contact picker: cancelled"));
+        host->answerChooseUsers(token, {});
+    });
+    connect(host, &PluginHost::notificationShown, this, [this](const HostNotification &shown) {
+        print(QStringLiteral("notification: ") + TextEscape::forTerminal(QString::fromStdU16String(shown.description)));
+        const unsigned action = options.answer == Answer::Save     ? 1
+                                : options.answer == Answer::SaveAs ? 2
+                                : options.answer == Answer::Reject ? 4
+                                                                   : 0;
+        if (action == 0)
+            return;
+        QTimer::singleShot(0, this, [this, shown, action] {
+            HostNotification copy = shown;
+            if (IPlugin *plugin = host->plugin())
+                plugin->onNotificationAction(&copy, static_cast<int>(action));
+        });
+    });
+    connect(tracker, &TransferTracker::transferStarted, this,
+            [this](const QByteArray &session, const QByteArray &partner, bool sending) {
+                print(QStringLiteral("started %1 %2 %3")
+                          .arg(TextEscape::forTerminal(QString::fromUtf8(session)),
+                               sending ? QStringLiteral("sending to") : QStringLiteral("receiving from"),
+                               QString::fromUtf8(partner)));
+            });
+    connect(tracker, &TransferTracker::transferEnded, this, [this](const QByteArray &session, const QString &outcome) {
+        print(QStringLiteral("transfer %1 %2").arg(TextEscape::forTerminal(QString::fromUtf8(session)), outcome));
+        QTimer::singleShot(0, this, &HeadlessDriver::checkDone);
+    });
+
+    modalWatch.setInterval(20);
+    connect(&modalWatch, &QTimer::timeout, this, &HeadlessDriver::answerModal);
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        print(QStringLiteral("timeout"));
+        finish(TimedOut);
+    });
+}
+
+void HeadlessDriver::start()
+{
+    print(QStringLiteral("listening %1").arg(host->port()));
+    modalWatch.start();
+    if (options.timeoutSeconds > 0)
+        deadline.start(options.timeoutSeconds * 1000);
+    if (options.readCommands) {
+        input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(input, &QSocketNotifier::activated, this, &HeadlessDriver::onCommand);
+    }
+    sendPending = !options.sendTo.isEmpty() && !options.paths.isEmpty();
+    trySend();
+}
+
+void HeadlessDriver::print(const QString &line)
+{
+    out << line << '\n';
+    out.flush();
+}
+
+void HeadlessDriver::trySend()
+{
+    if (!sendPending || !host->isOnline(options.sendTo))
+        return;
+    sendPending = false;
+    print(QStringLiteral("sending %1 path(s) to %2").arg(options.paths.size()).arg(QString::fromUtf8(options.sendTo)));
+    host->sendFiles({QString::fromUtf8(options.sendTo)}, options.paths);
+}
+
+void HeadlessDriver::answerModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+        if (options.answer != Answer::SaveAs || options.target.isEmpty()) {
+            chooser->reject();
+            return;
+        }
+        print(QStringLiteral("chooser: ") + TextEscape::forTerminal(options.target));
+        chooser->setDirectory(QFileInfo(options.target).absolutePath());
+        chooser->selectFile(options.target);
+        static_cast<QDialog *>(chooser)->done(QDialog::Accepted);
+        return;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        print(QStringLiteral("box: %1: %2").arg(TextEscape::forTerminal(box->windowTitle()),
+                                                TextEscape::forTerminal(box->text())));
+        QAbstractButton *button = box->button(QMessageBox::Yes);
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        if (button)
+            button->click();
+        else
+            box->reject();
+        return;
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+}
+
+void HeadlessDriver::onCommand()
+{
+    char chunk[1024];
+    const ssize_t count = ::read(STDIN_FILENO, chunk, sizeof(chunk));
+    if (count <= 0) {
+        input->setEnabled(false);
+        return;
+    }
+    pendingInput.append(chunk, static_cast<int>(count));
+    int end = 0;
+    while ((end = pendingInput.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(pendingInput.left(end)).trimmed();
+        pendingInput.remove(0, end + 1);
+        if (line == QLatin1String("quit")) {
+            finish(tracker->completedCount() == tracker->startedCount() ? 0 : 1);
+            return;
+        }
+        if (!line.startsWith(QLatin1String("click "))) {
+            print(QStringLiteral("unknown command"));
+            continue;
+        }
+        const QString name = line.mid(6).trimmed();
+        bool clicked = false;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            for (QAbstractButton *button : window->findChildren<QAbstractButton *>(name)) {
+                if (!clicked && button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    clicked = true;
+                }
+            }
+        }
+        print((clicked ? QStringLiteral("clicked ") : QStringLiteral("no button ")) + TextEscape::forTerminal(name));
+    }
+}
+
+void HeadlessDriver::checkDone()
+{
+    if (sendPending || tracker->activeCount() > 0 || tracker->startedCount() == 0)
+        return;
+    finish(tracker->completedCount() == tracker->startedCount() ? 0 : 1);
+}
+
+void HeadlessDriver::finish(int code)
+{
+    if (finishing)
+        return;
+    finishing = true;
+    // What shutting down reports (links closing) is no news to the reader.
+    disconnect(host, nullptr, this, nullptr);
+    disconnect(tracker, nullptr, this, nullptr);
+    modalWatch.stop();
+    deadline.stop();
+    print(QStringLiteral("exit %1").arg(code));
+    host->stop();
+    QCoreApplication::exit(code);
+}

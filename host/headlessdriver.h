@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QTimer>
+
+class PluginHost;
+class TransferTracker;
+
+// Runs a host without a person: answers requests and boxes by itself, sends the given paths at
+// start, prints one line per notice, chat text, event and ended transfer, takes "click <button>"
+// and "quit" lines on standard input, and ends the process when no transfer is left.
+class HeadlessDriver final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HeadlessDriver)
+
+public:
+    enum class Answer { Save, SaveAs, Reject, None };
+    struct Options {
+        Answer answer = Answer::Save;
+        QString target;          // folder (or file name of a single file) for Save as
+        QByteArray sendTo;       // recipient of paths
+        QStringList paths;
+        int timeoutSeconds = 0;  // 0: none
+        bool readCommands = true;
+    };
+
+    HeadlessDriver(PluginHost *host, Options options, QObject *parent = nullptr);
+
+    void start();
+
+    // Exit codes: 0 every transfer completed, 1 some did not, 2 timeout.
+    static constexpr int TimedOut = 2;
+
+private:
+    void print(const QString &line);
+    void trySend();
+    void answerModal();
+    void onCommand();
+    void checkDone();
+    void finish(int code);
+
+    PluginHost *host = nullptr;
+    TransferTracker *tracker = nullptr;
+    Options options;
+    QTextStream out;
+    QTimer modalWatch;
+    QTimer deadline;
+    QSocketNotifier *input = nullptr;
+    QByteArray pendingInput;
+    bool sendPending = false;
+    bool finishing = false;
+};

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+#include "hostnetwork.h"
+
+#include "clienthandshake.h"
+#include "incominghandshake.h"
+#include "peerlink.h"
+#include "tcpmoduleconnection.h"
+#include "wireformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThreadPool>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+HostNetwork::HostNetwork(const Roster &rosterData, QByteArray userId, QByteArray loginKey, QString folder,
+                         QObject *parent)
+    : QObject(parent), roster(rosterData), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
+      runFolder(std::move(folder))
+{
+    retry.setInterval(RetryMs);
+    connect(&retry, &QTimer::timeout, this, &HostNetwork::reconnect);
+}
+
+HostNetwork::~HostNetwork()
+{
+    closeAll();
+    // Connection attempts report back to this object; let them end first.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+const QByteArray *HostNetwork::secret() const
+{
+    return roster.needsAuthentication() ? &roster.secret() : nullptr;
+}
+
+bool HostNetwork::listen(QString &error)
+{
+    const Roster::Login *own = roster.findLogin(ownLoginKey);
+    if (!own) {
+        error = QStringLiteral("the login is not in the roster");
+        return false;
+    }
+    server = new QTcpServer(this);
+    connect(server, &QTcpServer::newConnection, this, &HostNetwork::onNewConnection);
+    if (!server->listen(own->address, own->port)) {
+        error = QStringLiteral("cannot listen: %1").arg(server->errorString());
+        return false;
+    }
+    if (own->port == 0) {
+        QDir().mkpath(runFolder);
+        portFile = runFolder + QLatin1Char('/') + QString::fromUtf8(ownLoginKey) + QStringLiteral(".port");
+        QSaveFile file(portFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(server->serverPort())) < 0
+            || !file.commit()) {
+            error = QStringLiteral("cannot write %1").arg(portFile);
+            return false;
+        }
+    }
+    retry.start();
+    reconnect();
+    return true;
+}
+
+quint16 HostNetwork::port() const
+{
+    return server ? server->serverPort() : 0;
+}
+
+void HostNetwork::closeAll()
+{
+    if (closing)
+        return;
+    closing = true;
+    retry.stop();
+    if (server)
+        server->close();
+    const auto all = links.values();
+    for (PeerLink *link : all)
+        link->close();
+    links.clear();
+    if (!portFile.isEmpty())
+        QFile::remove(portFile);
+}
+
+bool HostNetwork::resolve(const QByteArray &loginKey, QHostAddress &address, quint16 &port) const
+{
+    const Roster::Login *login = roster.findLogin(loginKey);
+    if (!login)
+        return false;
+    address = login->address;
+    port = login->port;
+    if (port != 0)
+        return true;
+    QFile file(runFolder + QLatin1Char('/') + QString::fromUtf8(loginKey) + QStringLiteral(".port"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = false;
+    const uint number = file.read(16).trimmed().toUInt(&ok);
+    if (!ok || number == 0 || number > 65535)
+        return false;
+    port = static_cast<quint16>(number);
+    return true;
+}
+
+bool HostNetwork::sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields)
+{
+    PeerLink *link = links.value(loginKey);
+    return link && link->send(fields);
+}
+
+void HostNetwork::reconnect()
+{
+    if (closing)
+        return;
+    for (const Roster::User &user : roster.users()) {
+        for (const Roster::Login &login : user.logins) {
+            if (!(ownLoginKey < login.key) || links.contains(login.key) || connecting.contains(login.key))
+                continue;
+            QHostAddress address;
+            quint16 port = 0;
+            if (!resolve(login.key, address, port))
+                continue;
+            connecting.insert(login.key);
+            const QByteArray key = login.key;
+            const QList<QByteArray> introduction{"link", ownUserId, ownLoginKey, key};
+            const QByteArray *authentication = secret();
+            QThreadPool::globalInstance()->start([this, key, address, port, introduction, authentication] {
+                ClientHandshake::Result result;
+                const bool ok = ClientHandshake::run(address, port, authentication, introduction, ConnectTimeoutMs, result);
+                const int fd = ok ? result.fd : -1;
+                const QByteArray leftover = result.leftover;
+                QMetaObject::invokeMethod(this, [this, key, fd, leftover] { onOutgoingLink(key, fd, leftover); },
+                                          Qt::QueuedConnection);
+            });
+        }
+    }
+}
+
+void HostNetwork::onOutgoingLink(const QByteArray &loginKey, int fd, const QByteArray &leftover)
+{
+    connecting.remove(loginKey);
+    if (fd < 0)
+        return;
+    if (closing || links.contains(loginKey)) {
+        ::close(fd);
+        return;
+    }
+    auto *socket = new QTcpSocket;
+    if (!socket->setSocketDescriptor(fd)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    adopt(new PeerLink(socket, loginKey, leftover, this));
+}
+
+void HostNetwork::onNewConnection()
+{
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
+        if (closing) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto *handshake = new IncomingHandshake(socket, secret(), this);
+        connect(handshake, &IncomingHandshake::introduced, this, &HostNetwork::onIntroduced);
+        connect(handshake, &IncomingHandshake::failed, this, [](IncomingHandshake *done) { done->deleteLater(); });
+    }
+}
+
+void HostNetwork::onIntroduced(IncomingHandshake *handshake, const QList<QByteArray> &introduction)
+{
+    handshake->deleteLater();
+    QTcpSocket *socket = handshake->socket();
+    // Only a login of the roster may speak for its user, and only to this login.
+    const bool known = introduction.size() >= 4 && introduction[2] != ownLoginKey && introduction[3] == ownLoginKey
+                       && roster.ownerOfLogin(introduction[2]) && roster.ownerOfLogin(introduction[2])->id == introduction[1];
+    if (closing || !known) {
+        socket->abort();
+        return;
+    }
+    const QByteArray kind = introduction[0];
+    if (kind == "link" && introduction.size() == 4) {
+        socket->write(WireFormat::frame(WireFormat::packFields({"welcome"})));
+        socket->setParent(nullptr);
+        adopt(new PeerLink(socket, introduction[2], handshake->takeLeftover(), this));
+        return;
+    }
+    if (kind != "data" || introduction.size() != 6) {
+        socket->abort();
+        return;
+    }
+    // The data connection leaves Qt's event loop: its own thread reads it without one.
+    const int fd = ::dup(static_cast<int>(socket->socketDescriptor()));
+    const QByteArray leftover = handshake->takeLeftover();
+    socket->abort();
+    if (fd < 0)
+        return;
+    const QByteArray welcome = WireFormat::frame(WireFormat::packFields({"welcome", pluginVersion}));
+    if (::send(fd, welcome.constData(), static_cast<size_t>(welcome.size()), MSG_NOSIGNAL) != welcome.size()) {
+        ::close(fd);
+        return;
+    }
+    emit dataConnectionArrived(introduction[1], new TcpModuleConnection(fd, introduction[4].toStdString(),
+                                                                        introduction[5].toStdString(), leftover));
+}
+
+void HostNetwork::adopt(PeerLink *link)
+{
+    // A newer link to the same login replaces the old one (the peer may have restarted).
+    if (PeerLink *old = links.take(link->loginKey())) {
+        disconnect(old, nullptr, this, nullptr);
+        old->close();
+        old->deleteLater();
+    }
+    links.insert(link->loginKey(), link);
+    connect(link, &PeerLink::frameReceived, this,
+            [this](PeerLink *from, const QList<QByteArray> &fields) { emit frameFromLogin(from->loginKey(), fields); });
+    connect(link, &PeerLink::closed, this, &HostNetwork::onLinkClosed);
+    emit linkUp(link->loginKey());
+}
+
+void HostNetwork::onLinkClosed(PeerLink *link)
+{
+    link->deleteLater();
+    if (links.value(link->loginKey()) != link)
+        return;
+    links.remove(link->loginKey());
+    emit linkDown(link->loginKey());
+}
+
+TcpModuleConnection *HostNetwork::openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
+                                                     const QByteArray &version)
+{
+    QHostAddress address;
+    quint16 port = 0;
+    if (!resolve(partnerLoginKey, address, port))
+        return nullptr;
+    ClientHandshake::Result result;
+    if (!ClientHandshake::run(address, port, secret(), {"data", ownUserId, ownLoginKey, partnerLoginKey, sessionId, version},
+                              ConnectTimeoutMs, result))
+        return nullptr;
+    const QByteArray remoteVersion = result.answer.value(1);
+    return new TcpModuleConnection(result.fd, sessionId.toStdString(), remoteVersion.toStdString(), result.leftover);
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "roster.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+class IncomingHandshake;
+class PeerLink;
+class QTcpServer;
+class TcpModuleConnection;
+
+// The embedded transport between hosts: this login listens on its roster address, keeps one
+// link to every other login it can reach (the login with the smaller key connects), and opens
+// data connections on request. Lives on the user-interface thread, except openDataConnection.
+class HostNetwork final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HostNetwork)
+
+public:
+    // runFolder holds "<login key>.port" for logins whose roster port is 0.
+    HostNetwork(const Roster &roster, QByteArray ownUserId, QByteArray ownLoginKey, QString runFolder,
+                QObject *parent = nullptr);
+    ~HostNetwork() override;
+
+    bool listen(QString &error);
+    // The version this side's plugin answers to data connections.
+    void setPluginVersion(const QByteArray &version) { pluginVersion = version; }
+    quint16 port() const;
+    bool isLinked(const QByteArray &loginKey) const { return links.contains(loginKey); }
+    bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
+    void closeAll();
+
+    // Blocking; callable from any thread. Null when the partner login cannot be reached.
+    TcpModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
+                                            const QByteArray &version);
+
+    static constexpr int ConnectTimeoutMs = 10000;
+    static constexpr int RetryMs = 200;
+
+signals:
+    void linkUp(const QByteArray &loginKey);
+    void linkDown(const QByteArray &loginKey);
+    void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
+    // A partner opened a data connection; the receiver takes it.
+    void dataConnectionArrived(const QByteArray &fromUserId, TcpModuleConnection *connection);
+
+private:
+    bool resolve(const QByteArray &loginKey, QHostAddress &address, quint16 &port) const;
+    const QByteArray *secret() const;
+    void onNewConnection();
+    void onIntroduced(IncomingHandshake *handshake, const QList<QByteArray> &introduction);
+    void reconnect();
+    void onOutgoingLink(const QByteArray &loginKey, int fd, const QByteArray &leftover);
+    void adopt(PeerLink *link);
+    void onLinkClosed(PeerLink *link);
+
+    const Roster &roster;
+    QByteArray ownUserId;
+    QByteArray ownLoginKey;
+    QString runFolder;
+    QByteArray pluginVersion;
+    QString portFile;
+    QTcpServer *server = nullptr;
+    QHash<QByteArray, PeerLink *> links;
+    QSet<QByteArray> connecting;
+    QTimer retry;
+    bool closing = false;
+};

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "headlessdriver.h"
+#include "hostwindow.h"
+#include "pluginhost.h"
+#include "roster.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform's complaints about window hints are noise in a headless run.
+void quietHandler(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "ft-host: %s\n", qPrintable(message));
+    return 64;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ft-host"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The stand-in chat client that hosts the file-transfer plugin."));
+    parser.addHelpOption();
+    const QCommandLineOption rosterOption(QStringLiteral("roster"), QStringLiteral("The roster file."), QStringLiteral("file"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("The logged-in user's id."), QStringLiteral("id"));
+    const QCommandLineOption loginOption(QStringLiteral("login"), QStringLiteral("This login's key (default: the user's first)."),
+                                         QStringLiteral("key"));
+    const QCommandLineOption profileOption(QStringLiteral("profile"), QStringLiteral("The profile folder."), QStringLiteral("folder"));
+    const QCommandLineOption runOption(QStringLiteral("run-dir"),
+                                       QStringLiteral("Where logins publish their ports (default: beside the roster)."),
+                                       QStringLiteral("folder"));
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plugin library."), QStringLiteral("path"),
+                                          QStringLiteral(FT_DEFAULT_PLUGIN));
+    const QCommandLineOption headlessOption(QStringLiteral("headless"), QStringLiteral("Run without a person."));
+    const QCommandLineOption answerOption(QStringLiteral("answer"), QStringLiteral("save, save-as, reject or none."),
+                                          QStringLiteral("answer"), QStringLiteral("save"));
+    const QCommandLineOption targetOption(QStringLiteral("target"), QStringLiteral("Folder or file name for save-as."),
+                                          QStringLiteral("path"));
+    const QCommandLineOption sendOption(QStringLiteral("send-to"), QStringLiteral("Send the paths to this user id."),
+                                        QStringLiteral("id"));
+    const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Give up after this many seconds."),
+                                           QStringLiteral("seconds"), QStringLiteral("0"));
+    parser.addOptions({rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
+                       answerOption, targetOption, sendOption, timeoutOption});
+    parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
+    parser.process(application);
+
+    if (!parser.isSet(rosterOption) || !parser.isSet(userOption))
+        return fail(QStringLiteral("--roster and --user are needed"));
+    Roster roster;
+    QString error;
+    if (!roster.load(parser.value(rosterOption), error))
+        return fail(error);
+    const QByteArray userId = parser.value(userOption).toUtf8();
+    const Roster::User *user = roster.findUser(userId);
+    if (!user || user->logins.isEmpty())
+        return fail(QStringLiteral("the user has no login in the roster"));
+    const QByteArray loginKey = parser.isSet(loginOption) ? parser.value(loginOption).toUtf8() : user->logins.first().key;
+
+    PluginHost::Options hostOptions;
+    hostOptions.pluginPath = parser.value(pluginOption);
+    hostOptions.profileFolder = parser.isSet(profileOption)
+                                    ? parser.value(profileOption)
+                                    : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                          + QLatin1Char('/') + QString::fromUtf8(loginKey);
+    hostOptions.runFolder = parser.isSet(runOption) ? parser.value(runOption)
+                                                    : QFileInfo(parser.value(rosterOption)).absolutePath()
+                                                          + QStringLiteral("/run");
+    PluginHost host(roster, userId, loginKey, hostOptions);
+    if (!host.start(error))
+        return fail(error);
+
+    QStringList paths;
+    bool sendTo = false;
+    for (const QString &argument : parser.positionalArguments()) {
+        if (argument == QLatin1String("/SendTo"))
+            sendTo = true;
+        else
+            paths << QFileInfo(argument).absoluteFilePath();
+    }
+
+    if (parser.isSet(headlessOption)) {
+        qInstallMessageHandler(quietHandler);
+        HeadlessDriver::Options driverOptions;
+        const QString answer = parser.value(answerOption);
+        driverOptions.answer = answer == QLatin1String("save-as")  ? HeadlessDriver::Answer::SaveAs
+                               : answer == QLatin1String("reject") ? HeadlessDriver::Answer::Reject
+                               : answer == QLatin1String("none")   ? HeadlessDriver::Answer::None
+                                                                   : HeadlessDriver::Answer::Save;
+        driverOptions.target = parser.isSet(targetOption) ? QFileInfo(parser.value(targetOption)).absoluteFilePath() : QString();
+        driverOptions.sendTo = parser.value(sendOption).toUtf8();
+        driverOptions.paths = paths;
+        driverOptions.timeoutSeconds = parser.value(timeoutOption).toInt();
+        HeadlessDriver driver(&host, driverOptions);
+        driver.start();
+        return QApplication::exec();
+    }
+
+    HostWindow window(&host);
+    window.show();
+    QObject::connect(&window, &HostWindow::closed, &application, &QApplication::quit);
+    if (!paths.isEmpty()) {
+        const QStringList recipients = parser.isSet(sendOption) && !sendTo ? QStringList{parser.value(sendOption)}
+                                                                             : QStringList();
+        QMetaObject::invokeMethod(&host, [&host, recipients, paths] { host.sendFiles(recipients, paths); },
+                                  Qt::QueuedConnection);
+    }
+    const int code = QApplication::exec();
+    host.stop();
+    return code;
+}

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "tcpmoduleconnection.h"
+
+#include "wireformat.h"
+
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+uint32_t readLength(const char *at)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(at);
+    return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | uint32_t(bytes[3]);
+}
+
+// Unread bytes kept at most while a send waits for room; the partner's acknowledgements are small.
+constexpr size_t MaxBuffered = 64u << 20;
+
+} // namespace
+
+TcpModuleConnection::TcpModuleConnection(int socket, std::string sessionId, std::string remoteVersion,
+                                         const QByteArray &leftover)
+    : fd(socket), wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), session(std::move(sessionId)),
+      version(std::move(remoteVersion)), incoming(leftover.constBegin(), leftover.constEnd())
+{
+    if (wakeFd < 0)
+        broken = true;
+}
+
+TcpModuleConnection::~TcpModuleConnection()
+{
+    if (fd >= 0)
+        ::close(fd);
+    if (wakeFd >= 0)
+        ::close(wakeFd);
+}
+
+void TcpModuleConnection::fail()
+{
+    broken = true;
+    throw ConnectionException();
+}
+
+void TcpModuleConnection::send(const void *data, int length, int)
+{
+    if (broken || length < 0 || length > WireFormat::MaxDataFrame)
+        fail();
+    char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+    iovec parts[2] = {{header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};
+    size_t total = 4 + static_cast<size_t>(length);
+    size_t done = 0;
+    QElapsedTimer stalled;
+    stalled.start();
+    while (done < total) {
+        msghdr message{};
+        iovec rest[2];
+        int count = 0;
+        size_t skip = done;
+        for (const iovec &part : parts) {
+            if (skip >= part.iov_len) {
+                skip -= part.iov_len;
+                continue;
+            }
+            rest[count++] = {static_cast<char *>(part.iov_base) + skip, part.iov_len - skip};
+            skip = 0;
+        }
+        message.msg_iov = rest;
+        message.msg_iovlen = static_cast<size_t>(count);
+        const ssize_t written = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+        if (written > 0) {
+            done += static_cast<size_t>(written);
+            stalled.restart();
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && stalled.elapsed() < SendStallMs) {
+            // Read while waiting, so that two ends sending at once cannot block each other.
+            pollfd entry{fd, POLLOUT | POLLIN, 0};
+            if (::poll(&entry, 1, 100) > 0 && (entry.revents & POLLIN) && incoming.size() < MaxBuffered && !fill())
+                fail();
+            continue;
+        }
+        fail();
+    }
+}
+
+bool TcpModuleConnection::hasWholeMessage() const
+{
+    const size_t available = incoming.size() - incomingStart;
+    if (available < 4)
+        return false;
+    const uint32_t length = readLength(incoming.data() + incomingStart);
+    return available - 4 >= length;
+}
+
+bool TcpModuleConnection::fill()
+{
+    if (incomingStart > 0 && incomingStart * 2 >= incoming.size()) {
+        incoming.erase(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(incomingStart));
+        incomingStart = 0;
+    }
+    for (;;) {
+        char chunk[65536];
+        const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+        if (count > 0) {
+            incoming.insert(incoming.end(), chunk, chunk + count);
+            if (incoming.size() >= MaxBuffered)
+                return true;
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+int TcpModuleConnection::receive(int)
+{
+    if (broken)
+        fail();
+    if (!hasWholeMessage() && !fill() && !hasWholeMessage())
+        fail();
+    if (incoming.size() - incomingStart >= 4
+        && readLength(incoming.data() + incomingStart) > static_cast<uint32_t>(WireFormat::MaxDataFrame))
+        fail();
+    if (!hasWholeMessage())
+        return 0;
+    const uint32_t length = readLength(incoming.data() + incomingStart);
+    const char *begin = incoming.data() + incomingStart + 4;
+    current.assign(begin, begin + length);
+    incomingStart += 4 + length;
+    // An empty message reads as none; the engines never send one.
+    return static_cast<int>(length);
+}
+
+bool TcpModuleConnection::waitForMessage(int timeoutMs)
+{
+    if (broken)
+        return false;
+    if (hasWholeMessage())
+        return true;
+    pollfd entries[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    if (::poll(entries, 2, timeoutMs) <= 0)
+        return false;
+    if (entries[1].revents & POLLIN) {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t drained = ::read(wakeFd, &count, sizeof(count));
+    }
+    if (entries[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        if (!fill())
+            return true; // the next receive reports the failure
+    }
+    return hasWholeMessage();
+}
+
+void TcpModuleConnection::wake()
+{
+    const uint64_t one = 1;
+    if (wakeFd >= 0)
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd, &one, sizeof(one));
+}
+
+void TcpModuleConnection::close()
+{
+    ::shutdown(fd, SHUT_RDWR);
+    delete this;
+}

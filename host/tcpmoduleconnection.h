@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "pluginapi/imoduleconnection.h"
+
+#include <QByteArray>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+// A data connection between two hosts over TCP. Every send is one frame, so messages keep their
+// boundaries. receive never blocks; waitForMessage waits on the socket and on an eventfd that
+// wake() signals from any thread. Any failure (reset, end of stream, an oversized frame, a send
+// that cannot progress for a minute) marks the connection broken and raises ConnectionException.
+class TcpModuleConnection final : public qelvan::IModuleConnection
+{
+public:
+    // Takes fd (non-blocking); leftover holds bytes already read past the handshake.
+    TcpModuleConnection(int fd, std::string sessionId, std::string remoteVersion, const QByteArray &leftover);
+    ~TcpModuleConnection() override;
+    TcpModuleConnection(const TcpModuleConnection &) = delete;
+    TcpModuleConnection &operator=(const TcpModuleConnection &) = delete;
+
+    const char *sessionId() const override { return session.c_str(); }
+    const char *remoteVersion() const override { return version.c_str(); }
+    void send(const void *data, int length, int flags) override;
+    int receive(int flags) override;
+    bool waitForMessage(int timeoutMs) override;
+    void wake() override;
+    const void *receivedData() const override { return current.data(); }
+    bool isUsable() const override { return !broken.load(); }
+    void close() override;
+
+    // How long a send may wait for room before the partner counts as gone.
+    static constexpr int SendStallMs = 60000;
+
+private:
+    // Reads what the socket holds; false at the end of the stream or on an error.
+    bool fill();
+    bool hasWholeMessage() const;
+    [[noreturn]] void fail();
+
+    int fd = -1;
+    int wakeFd = -1;
+    std::string session;
+    std::string version;
+    std::vector<char> incoming;
+    size_t incomingStart = 0;
+    std::vector<char> current;
+    std::atomic<bool> broken{false};
+};

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "transfertracker.h"
+
+#include "pluginhost.h"
+
+#include "lib_qelvan/xmlnode.h"
+
+TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(parent)
+{
+    connect(host, &PluginHost::documentSent, this,
+            [this](const QByteArray &to, const QByteArray &document) { onDocument(to, document, true); });
+    connect(host, &PluginHost::documentReceived, this,
+            [this](const QByteArray &from, const QByteArray &document) { onDocument(from, document, false); });
+    connect(host, &PluginHost::eventStored, this,
+            [this](const QByteArray &partner, const QByteArray &session, const std::string &text, bool) {
+                onEvent(partner, session, text);
+            });
+    connect(host, &PluginHost::noticeShown, this, &TransferTracker::onNotice);
+    connect(host, &PluginHost::presenceChanged, this, &TransferTracker::onPresence);
+}
+
+void TransferTracker::onDocument(const QByteArray &partnerId, const QByteArray &document, bool outgoing)
+{
+    qelvan::XmlNode root;
+    root.parse(std::string(document.constData()));
+    const QByteArray command = QByteArray::fromStdString(root.child("command")->value());
+    const QByteArray session = QByteArray::fromStdString(root.child("session_id")->value());
+    if (session.isEmpty())
+        return;
+    if (command == "REQUEST_SEND_FILES") {
+        if (active.contains(session))
+            return;
+        active.insert(session, partnerId);
+        ++started;
+        emit transferStarted(session, partnerId, outgoing);
+        return;
+    }
+    if (command != "RESPONSE_SEND_FILES")
+        return;
+    const QByteArray reply = QByteArray::fromStdString(root.child("reply")->value()).trimmed();
+    const bool hasVersion = root.findChild("version") >= 0;
+    const bool takeover = root.findChild("peer_id") >= 0;
+    if (reply == "2")
+        end(session, QStringLiteral("version-mismatch"));
+    else if (reply == "0" && hasVersion && !takeover)
+        end(session, QStringLiteral("refused"));
+}
+
+void TransferTracker::onEvent(const QByteArray &, const QByteArray &sessionId, const std::string &text)
+{
+    if (text.size() < 2 || text[0] != ':')
+        return;
+    switch (text[1]) {
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+        end(sessionId, QStringLiteral("completed"));
+        break;
+    case '5':
+    case '6':
+        end(sessionId, QStringLiteral("rejected"));
+        break;
+    case '7':
+    case '8':
+        end(sessionId, QStringLiteral("cancelled"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TransferTracker::onNotice(const QString &text)
+{
+    // Notices name the partner, not the session; with one partner per transfer that is enough.
+    const bool failure = text.startsWith(QLatin1String("Communication error occurred with"))
+                         || text.startsWith(QLatin1String("Connection with"));
+    if (!failure)
+        return;
+    const auto sessions = active.keys();
+    for (const QByteArray &session : sessions)
+        end(session, QStringLiteral("failed"));
+}
+
+void TransferTracker::onPresence(const QByteArray &userId, bool online)
+{
+    if (!online)
+        endAllWith(userId, QStringLiteral("offline"));
+}
+
+void TransferTracker::endAllWith(const QByteArray &partnerId, const QString &outcome)
+{
+    const auto sessions = active.keys(partnerId);
+    for (const QByteArray &session : sessions)
+        end(session, outcome);
+}
+
+void TransferTracker::end(const QByteArray &sessionId, const QString &outcome)
+{
+    if (!active.remove(sessionId))
+        return;
+    if (outcome == QLatin1String("completed"))
+        ++completed;
+    emit transferEnded(sessionId, outcome);
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class PluginHost;
+
+// Follows the transfers of this host from what crosses the host boundary: requests and
+// replies, conversation events and notices. Reports each transfer's start and its outcome once.
+class TransferTracker final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TransferTracker)
+
+public:
+    explicit TransferTracker(PluginHost *host, QObject *parent = nullptr);
+
+    int activeCount() const { return active.size(); }
+    int startedCount() const { return started; }
+    int completedCount() const { return completed; }
+
+signals:
+    void transferStarted(const QByteArray &sessionId, const QByteArray &partnerId, bool sending);
+    // outcome: "completed", "rejected", "cancelled", "version-mismatch", "refused", "failed", "offline".
+    void transferEnded(const QByteArray &sessionId, const QString &outcome);
+
+private:
+    void onDocument(const QByteArray &partnerId, const QByteArray &document, bool outgoing);
+    void onEvent(const QByteArray &partnerId, const QByteArray &sessionId, const std::string &text);
+    void onNotice(const QString &text);
+    void onPresence(const QByteArray &userId, bool online);
+    void end(const QByteArray &sessionId, const QString &outcome);
+    void endAllWith(const QByteArray &partnerId, const QString &outcome);
+
+    QHash<QByteArray, QByteArray> active; // session id -> partner id
+    int started = 0;
+    int completed = 0;
+};
