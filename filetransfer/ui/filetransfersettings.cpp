@@ -25,7 +25,7 @@
 namespace {
 
 // Callers wrap their texts in QT_TRANSLATE_NOOP so that lupdate finds them.
-QString translate(const char *text)
+QString settingsText(const char *text)
 {
     return QCoreApplication::translate("FileTransferSettingsClass", text);
 }
@@ -144,17 +144,17 @@ void FileTransferSettings::setupUi()
 
 void FileTransferSettings::retranslateUi()
 {
-    setWindowTitle(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "File Transfer Settings")));
-    checkCloseSendDialog->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Close Send File dialog when file transfer completes")));
-    checkCloseReceiveDialog->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Close Receive File dialog when file transfer completes")));
-    checkExplorerIntegration->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Allow to send files from Windows Explorer")));
-    checkKeepTheLastSavePath->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Keep the last save path as default path")));
-    lblInformation->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Save received files in this folder")));
-    btnBrowse->setToolTip(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Browse")));
-    btnBrowse->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "...")));
-    btnAvSettings->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Antivirus settings")));
-    btnOk->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "OK")));
-    btnCancel->setText(translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Cancel")));
+    setWindowTitle(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "File Transfer Settings")));
+    checkCloseSendDialog->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Close Send File dialog when file transfer completes")));
+    checkCloseReceiveDialog->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Close Receive File dialog when file transfer completes")));
+    checkExplorerIntegration->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Allow to send files from Windows Explorer")));
+    checkKeepTheLastSavePath->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Keep the last save path as default path")));
+    lblInformation->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Save received files in this folder")));
+    btnBrowse->setToolTip(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Browse")));
+    btnBrowse->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "...")));
+    btnAvSettings->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Antivirus settings")));
+    btnOk->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "OK")));
+    btnCancel->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Cancel")));
 }
 
 void FileTransferSettings::onAccepted()
@@ -181,7 +181,7 @@ void FileTransferSettings::onAccepted()
 void FileTransferSettings::onBtnBrowse()
 {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, translate(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Open Directory")), editPath->text(),
+        this, settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Open Directory")), editPath->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!chosen.isEmpty())
         editPath->setText(QDir::toNativeSeparators(chosen));
