@@ -5,540 +5,592 @@
     <name>AntivirusSettings</name>
     <message>
         <source>Antivirus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>防病毒设置</translation>
     </message>
     <message>
         <source>Automatically scan received files</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描接收的文件</translation>
     </message>
     <message>
         <source>Use installed antivirus product</source>
-        <translation type="unfinished"></translation>
+        <translation>使用已安装的防病毒软件</translation>
     </message>
     <message>
         <source>Use custom tools</source>
-        <translation type="unfinished"></translation>
+        <translation>使用自定义工具</translation>
     </message>
     <message>
         <source>Executable path</source>
-        <translation type="unfinished"></translation>
+        <translation>可执行文件路径</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Command arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>命令参数</translation>
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation type="unfinished"></translation>
+        <translation>用 $path 表示目标路径</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>No antivirus software detected</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到防病毒软件</translation>
     </message>
     <message>
         <source>Select executable</source>
-        <translation type="unfinished"></translation>
+        <translation>选择可执行文件</translation>
     </message>
 </context>
 <context>
     <name>FTSession</name>
     <message>
         <source>Wants to send you files</source>
-        <translation type="unfinished"></translation>
+        <translation>想要向您发送文件</translation>
     </message>
     <message>
         <source>%1 accepted your file transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已接受您的文件传输请求</translation>
     </message>
     <message>
         <source>Your File transfer version is %1 but the version of your partner is %2.
 These versions are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的文件传输版本为 %1，而对方的版本为 %2。
+这两个版本不兼容。</translation>
     </message>
     <message>
         <source>Connection with %1 cannot be established</source>
-        <translation type="unfinished"></translation>
+        <translation>无法与 %1 建立连接</translation>
     </message>
     <message>
         <source>Communication error occurred with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 %1 通信时出错。</translation>
     </message>
     <message>
         <source>A file transfer with %1 has been established</source>
-        <translation type="unfinished"></translation>
+        <translation>已与 %1 建立文件传输</translation>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已离线</translation>
     </message>
 </context>
 <context>
     <name>FTUtility</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>字节</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
 </context>
 <context>
     <name>FileDirDialog</name>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
     <name>FileDirFrame</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件或文件夹</translation>
     </message>
     <message>
         <source>Please select</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件</translation>
     </message>
     <message>
         <source>Send folder</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件夹</translation>
     </message>
 </context>
 <context>
     <name>FileDirMultipleDialog</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件或文件夹</translation>
     </message>
     <message>
         <source>Target users</source>
-        <translation type="unfinished"></translation>
+        <translation>接收用户</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
 </context>
 <context>
     <name>FileDirSingleDialog</name>
     <message>
         <source>Open file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件管理器</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>向 %1 发送文件或文件夹</translation>
     </message>
 </context>
 <context>
     <name>FileTransferPlugin</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件</translation>
     </message>
     <message>
         <source>File Transfer Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输插件</translation>
     </message>
     <message>
         <source>This plugin is disabled. Contact your administrator for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>此插件已被禁用。有关详细信息，请与管理员联系。</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferSettingsClass</name>
+    <message>
+        <source>File Transfer Settings</source>
+        <translation>文件传输设置</translation>
+    </message>
+    <message>
+        <source>Close Send File dialog when file transfer completes</source>
+        <translation>文件传输完成后关闭发送文件对话框</translation>
+    </message>
+    <message>
+        <source>Close Receive File dialog when file transfer completes</source>
+        <translation>文件传输完成后关闭接收文件对话框</translation>
+    </message>
+    <message>
+        <source>Allow to send files from Windows Explorer</source>
+        <translation>允许从 Windows 资源管理器发送文件</translation>
+    </message>
+    <message>
+        <source>Keep the last save path as default path</source>
+        <translation>将上次的保存路径作为默认路径</translation>
+    </message>
+    <message>
+        <source>Save received files in this folder</source>
+        <translation>将接收的文件保存到此文件夹</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Antivirus settings</source>
+        <translation>防病毒设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
     <name>ProcessingFilesDialog</name>
     <message>
         <source>Preparing files for send</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备要发送的文件</translation>
     </message>
     <message>
         <source>Processing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理文件...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输</translation>
     </message>
     <message>
         <source>Empty directories can not be sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送空文件夹！</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <source>%1 has received your [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已接收您的 [b]%2[/b] 个文件 (%3)：[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has sent you [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 向您发送了 [b]%2[/b] 个文件 (%3)：[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has received your file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已接收您的文件 (%2)：[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 has sent you a file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 向您发送了一个文件 (%2)：[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 拒绝了文件传输</translation>
     </message>
     <message>
         <source>You rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>您拒绝了文件传输</translation>
     </message>
     <message>
         <source>%1 canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 取消了传输</translation>
     </message>
     <message>
         <source>You canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>您取消了传输</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 文件传输</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有安装 %2 插件</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>离开</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>忙碌</translation>
     </message>
 </context>
 <context>
     <name>RequestDialog</name>
     <message>
         <source>File transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输请求</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到：</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝</translation>
     </message>
     <message>
         <source>Wants to send you the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>想要向您发送以下文件：</translation>
     </message>
     <message>
         <source>Wants to send you the following files:</source>
-        <translation type="unfinished"></translation>
+        <translation>想要向您发送以下文件：</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小：</translation>
     </message>
     <message>
         <source>More files pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>还有更多文件...</translation>
     </message>
     <message>
         <source>Choose directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件已存在。要替换它吗？</translation>
     </message>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>部分文件已存在。要替换它们吗？</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 文件传输</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个传输</translation>
     </message>
     <message>
         <source>%1 transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个传输</translation>
     </message>
     <message>
         <source>Cancel ALL file transfers?</source>
-        <translation type="unfinished"></translation>
+        <translation>要取消所有文件传输吗？</translation>
     </message>
 </context>
 <context>
     <name>TransferFrame</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余时间：</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小：</translation>
     </message>
     <message>
         <source>Received size:</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收：</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>WARNING: Virus detected</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：检测到病毒</translation>
     </message>
     <message>
         <source>Close when transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成后关闭</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余</translation>
     </message>
     <message>
         <source>Waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待接受</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>已由您暂停</translation>
     </message>
     <message>
         <source>Paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>已由对方暂停</translation>
     </message>
     <message>
         <source>Some files paused</source>
-        <translation type="unfinished"></translation>
+        <translation>部分文件已暂停</translation>
     </message>
     <message>
         <source>Some files paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>部分文件已由对方暂停</translation>
     </message>
     <message>
         <source>Some files paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>部分文件已由您暂停</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <source>Sending files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>文件发送已取消</translation>
     </message>
     <message>
         <source>Receiving files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>文件接收已取消</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>已中止</translation>
     </message>
     <message>
         <source>Sending files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>文件发送已中止</translation>
     </message>
     <message>
         <source>Receiving files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>文件接收已中止</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Partner has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>对方已离线</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成，但有错误</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Sending files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件发送完成</translation>
     </message>
     <message>
         <source>Scanning for viruses...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描病毒...</translation>
     </message>
     <message>
         <source>Receiving files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件接收完成</translation>
     </message>
     <message>
         <source>Viruses had been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到病毒</translation>
     </message>
     <message>
         <source>Virus scan completed</source>
-        <translation type="unfinished"></translation>
+        <translation>病毒扫描完成</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在向 %1 发送文件</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从 %1 接收文件</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所在位置</translation>
     </message>
     <message>
         <source>Cancel this file transfer?</source>
-        <translation type="unfinished"></translation>
+        <translation>要取消此文件传输吗？</translation>
     </message>
 </context>
 </TS>
