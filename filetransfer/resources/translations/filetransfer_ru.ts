@@ -5,540 +5,592 @@
     <name>AntivirusSettings</name>
     <message>
         <source>Antivirus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки антивируса</translation>
     </message>
     <message>
         <source>Automatically scan received files</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически проверять полученные файлы</translation>
     </message>
     <message>
         <source>Use installed antivirus product</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать установленный антивирус</translation>
     </message>
     <message>
         <source>Use custom tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать другую программу</translation>
     </message>
     <message>
         <source>Executable path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к программе</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Command arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументы командной строки</translation>
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation type="unfinished"></translation>
+        <translation>Вместо пути к проверяемому объекту укажите $path</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>No antivirus software detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Антивирус не обнаружен</translation>
     </message>
     <message>
         <source>Select executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор программы</translation>
     </message>
 </context>
 <context>
     <name>FTSession</name>
     <message>
         <source>Wants to send you files</source>
-        <translation type="unfinished"></translation>
+        <translation>Хочет отправить вам файлы</translation>
     </message>
     <message>
         <source>%1 accepted your file transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принял(а) ваш запрос на передачу файлов</translation>
     </message>
     <message>
         <source>Your File transfer version is %1 but the version of your partner is %2.
 These versions are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша версия передачи файлов — %1, а версия собеседника — %2.
+Эти версии несовместимы.</translation>
     </message>
     <message>
         <source>Connection with %1 cannot be established</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся установить соединение с пользователем %1</translation>
     </message>
     <message>
         <source>Communication error occurred with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка связи с пользователем %1.</translation>
     </message>
     <message>
         <source>A file transfer with %1 has been established</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение для передачи файлов с пользователем %1 установлено</translation>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 теперь не в сети</translation>
     </message>
 </context>
 <context>
     <name>FTUtility</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>байт</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
 </context>
 <context>
     <name>FileDirDialog</name>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файлов</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
 </context>
 <context>
     <name>FileDirFrame</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов или папки</translation>
     </message>
     <message>
         <source>Please select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить файлы</translation>
     </message>
     <message>
         <source>Send folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить папку</translation>
     </message>
 </context>
 <context>
     <name>FileDirMultipleDialog</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов или папки</translation>
     </message>
     <message>
         <source>Target users</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатели</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
 </context>
 <context>
     <name>FileDirSingleDialog</name>
     <message>
         <source>Open file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файловый менеджер</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов или папки пользователю %1</translation>
     </message>
 </context>
 <context>
     <name>FileTransferPlugin</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить файлы</translation>
     </message>
     <message>
         <source>File Transfer Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагин передачи файлов</translation>
     </message>
     <message>
         <source>This plugin is disabled. Contact your administrator for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот плагин отключён. За подробностями обратитесь к администратору.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferSettingsClass</name>
+    <message>
+        <source>File Transfer Settings</source>
+        <translation>Настройки передачи файлов</translation>
+    </message>
+    <message>
+        <source>Close Send File dialog when file transfer completes</source>
+        <translation>Закрывать окно отправки файлов по завершении передачи</translation>
+    </message>
+    <message>
+        <source>Close Receive File dialog when file transfer completes</source>
+        <translation>Закрывать окно получения файлов по завершении передачи</translation>
+    </message>
+    <message>
+        <source>Allow to send files from Windows Explorer</source>
+        <translation>Разрешить отправку файлов из Проводника Windows</translation>
+    </message>
+    <message>
+        <source>Keep the last save path as default path</source>
+        <translation>Использовать последнюю папку сохранения как папку по умолчанию</translation>
+    </message>
+    <message>
+        <source>Save received files in this folder</source>
+        <translation>Сохранять полученные файлы в эту папку</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Antivirus settings</source>
+        <translation>Настройки антивируса</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Выбор папки</translation>
     </message>
 </context>
 <context>
     <name>ProcessingFilesDialog</name>
     <message>
         <source>Preparing files for send</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка файлов к отправке</translation>
     </message>
     <message>
         <source>Processing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка файлов...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Empty directories can not be sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустые папки отправить нельзя!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>%1 has received your [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 получил(а) ваши файлы ([b]%2[/b] шт., %3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has sent you [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отправил(а) вам файлы ([b]%2[/b] шт., %3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has received your file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 получил(а) ваш файл (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 has sent you a file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отправил(а) вам файл (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отклонил(а) передачу файлов</translation>
     </message>
     <message>
         <source>You rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы отклонили передачу файлов</translation>
     </message>
     <message>
         <source>%1 canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отменил(а) передачу</translation>
     </message>
     <message>
         <source>You canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы отменили передачу</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Передача файлов</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>У пользователя %1 нет плагина «%2»</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>В сети</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет на месте</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Занят</translation>
     </message>
 </context>
 <context>
     <name>RequestDialog</name>
     <message>
         <source>File transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос на передачу файлов</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонить</translation>
     </message>
     <message>
         <source>Wants to send you the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хочет отправить вам следующий файл:</translation>
     </message>
     <message>
         <source>Wants to send you the following files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хочет отправить вам следующие файлы:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий размер:</translation>
     </message>
     <message>
         <source>More files pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть ещё файлы...</translation>
     </message>
     <message>
         <source>Choose directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение файла</translation>
     </message>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые файлы уже существуют. Заменить их?</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Передача файлов</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 передача</translation>
     </message>
     <message>
         <source>%1 transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Передач: %1</translation>
     </message>
     <message>
         <source>Cancel ALL file transfers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ВСЕ передачи файлов?</translation>
     </message>
 </context>
 <context>
     <name>TransferFrame</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость:</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставшееся время:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий размер:</translation>
     </message>
     <message>
         <source>Received size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>WARNING: Virus detected</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ: обнаружен вирус</translation>
     </message>
     <message>
         <source>Close when transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть по завершении передачи</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>осталось</translation>
     </message>
     <message>
         <source>Waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание подтверждения</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено вами</translation>
     </message>
     <message>
         <source>Paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено собеседником</translation>
     </message>
     <message>
         <source>Some files paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые файлы приостановлены</translation>
     </message>
     <message>
         <source>Some files paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые файлы приостановлены собеседником</translation>
     </message>
     <message>
         <source>Some files paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые файлы приостановлены вами</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонено</translation>
     </message>
     <message>
         <source>Sending files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов отменена</translation>
     </message>
     <message>
         <source>Receiving files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение файлов отменено</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано</translation>
     </message>
     <message>
         <source>Sending files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов прервана</translation>
     </message>
     <message>
         <source>Receiving files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение файлов прервано</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>Partner has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Собеседник не в сети</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено с ошибками</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Sending files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов завершена</translation>
     </message>
     <message>
         <source>Scanning for viruses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на вирусы...</translation>
     </message>
     <message>
         <source>Receiving files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение файлов завершено</translation>
     </message>
     <message>
         <source>Viruses had been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружены вирусы</translation>
     </message>
     <message>
         <source>Virus scan completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на вирусы завершена</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файлов пользователю %1</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение файлов от пользователя %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в папке</translation>
     </message>
     <message>
         <source>Cancel this file transfer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить эту передачу файлов?</translation>
     </message>
 </context>
 </TS>
