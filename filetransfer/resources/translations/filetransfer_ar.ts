@@ -5,540 +5,592 @@
     <name>AntivirusSettings</name>
     <message>
         <source>Antivirus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات مكافحة الفيروسات</translation>
     </message>
     <message>
         <source>Automatically scan received files</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص الملفات المستلمة تلقائيًا</translation>
     </message>
     <message>
         <source>Use installed antivirus product</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام برنامج مكافحة الفيروسات المثبّت</translation>
     </message>
     <message>
         <source>Use custom tools</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام أداة مخصصة</translation>
     </message>
     <message>
         <source>Executable path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار البرنامج</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض</translation>
     </message>
     <message>
         <source>Command arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيطات الأمر</translation>
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم $path مكان مسار الملف</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>No antivirus software detected</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على برنامج لمكافحة الفيروسات</translation>
     </message>
     <message>
         <source>Select executable</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار برنامج</translation>
     </message>
 </context>
 <context>
     <name>FTSession</name>
     <message>
         <source>Wants to send you files</source>
-        <translation type="unfinished"></translation>
+        <translation>يريد إرسال ملفات إليك</translation>
     </message>
     <message>
         <source>%1 accepted your file transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 طلبك لنقل الملفات</translation>
     </message>
     <message>
         <source>Your File transfer version is %1 but the version of your partner is %2.
 These versions are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار نقل الملفات لديك هو %1، أما إصدار الطرف الآخر فهو %2.
+هذان الإصداران غير متوافقين.</translation>
     </message>
     <message>
         <source>Connection with %1 cannot be established</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء اتصال مع %1</translation>
     </message>
     <message>
         <source>Communication error occurred with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ في الاتصال مع %1.</translation>
     </message>
     <message>
         <source>A file transfer with %1 has been established</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ نقل الملفات مع %1</translation>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح %1 غير متصل</translation>
     </message>
 </context>
 <context>
     <name>FTUtility</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>كيلوبايت</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ميغابايت</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>غيغابايت</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>تيرابايت</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>ثانية</translation>
     </message>
 </context>
 <context>
     <name>FileDirDialog</name>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملفات</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد</translation>
     </message>
 </context>
 <context>
     <name>FileDirFrame</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات أو مجلد</translation>
     </message>
     <message>
         <source>Please select</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الاختيار</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات</translation>
     </message>
     <message>
         <source>Send folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال مجلد</translation>
     </message>
 </context>
 <context>
     <name>FileDirMultipleDialog</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات أو مجلد</translation>
     </message>
     <message>
         <source>Target users</source>
-        <translation type="unfinished"></translation>
+        <translation>المستلمون</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
 </context>
 <context>
     <name>FileDirSingleDialog</name>
     <message>
         <source>Open file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مدير الملفات</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات أو مجلد إلى %1</translation>
     </message>
 </context>
 <context>
     <name>FileTransferPlugin</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الملفات</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات</translation>
     </message>
     <message>
         <source>File Transfer Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>المكوّن الإضافي لنقل الملفات</translation>
     </message>
     <message>
         <source>This plugin is disabled. Contact your administrator for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المكوّن الإضافي معطّل. لمزيد من التفاصيل اتصل بالمسؤول.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferSettingsClass</name>
+    <message>
+        <source>File Transfer Settings</source>
+        <translation>إعدادات نقل الملفات</translation>
+    </message>
+    <message>
+        <source>Close Send File dialog when file transfer completes</source>
+        <translation>إغلاق نافذة الإرسال عند اكتمال نقل الملفات</translation>
+    </message>
+    <message>
+        <source>Close Receive File dialog when file transfer completes</source>
+        <translation>إغلاق نافذة الاستلام عند اكتمال نقل الملفات</translation>
+    </message>
+    <message>
+        <source>Allow to send files from Windows Explorer</source>
+        <translation>السماح بإرسال الملفات من مستكشف Windows</translation>
+    </message>
+    <message>
+        <source>Keep the last save path as default path</source>
+        <translation>استخدام آخر مسار حفظ كمسار افتراضي</translation>
+    </message>
+    <message>
+        <source>Save received files in this folder</source>
+        <translation>حفظ الملفات المستلمة في هذا المجلد</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>استعراض</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Antivirus settings</source>
+        <translation>إعدادات مكافحة الفيروسات</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>اختيار مجلد</translation>
     </message>
 </context>
 <context>
     <name>ProcessingFilesDialog</name>
     <message>
         <source>Preparing files for send</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز الملفات للإرسال</translation>
     </message>
     <message>
         <source>Processing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ معالجة الملفات...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الملفات</translation>
     </message>
     <message>
         <source>Empty directories can not be sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إرسال المجلدات الفارغة!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الملف</translation>
     </message>
     <message>
         <source>Open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>%1 has received your [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>استلم %1 ملفاتك (العدد: [b]%2[/b]، %3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has sent you [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إليك %1 ملفات (العدد: [b]%2[/b]، %3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has received your file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>استلم %1 ملفك (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 has sent you a file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إليك %1 ملفًا (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض %1 نقل الملفات</translation>
     </message>
     <message>
         <source>You rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد رفضت نقل الملفات</translation>
     </message>
     <message>
         <source>%1 canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغى %1 النقل</translation>
     </message>
     <message>
         <source>You canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد ألغيت النقل</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - نقل الملفات</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر لدى %1 المكوّن الإضافي %2</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>بعيد</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغول</translation>
     </message>
 </context>
 <context>
     <name>RequestDialog</name>
     <message>
         <source>File transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب نقل ملفات</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ في:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض</translation>
     </message>
     <message>
         <source>Wants to send you the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>يريد إرسال الملف التالي إليك:</translation>
     </message>
     <message>
         <source>Wants to send you the following files:</source>
-        <translation type="unfinished"></translation>
+        <translation>يريد إرسال الملفات التالية إليك:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الكلي:</translation>
     </message>
     <message>
         <source>More files pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>وملفات أخرى...</translation>
     </message>
     <message>
         <source>Choose directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف</translation>
     </message>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض الملفات موجودة بالفعل. هل تريد استبدالها؟</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - نقل الملفات</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 عملية نقل</translation>
     </message>
     <message>
         <source>%1 transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات النقل: %1</translation>
     </message>
     <message>
         <source>Cancel ALL file transfers?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إلغاء جميع عمليات نقل الملفات؟</translation>
     </message>
 </context>
 <context>
     <name>TransferFrame</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة:</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الكلي:</translation>
     </message>
     <message>
         <source>Received size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم المستلم:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>WARNING: Virus detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: تم اكتشاف فيروس</translation>
     </message>
     <message>
         <source>Close when transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>الإغلاق عند اكتمال النقل</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>متبقية</translation>
     </message>
     <message>
         <source>Waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار القبول</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقفته مؤقتًا</translation>
     </message>
     <message>
         <source>Paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقفه الطرف الآخر مؤقتًا</translation>
     </message>
     <message>
         <source>Some files paused</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض الملفات متوقفة مؤقتًا</translation>
     </message>
     <message>
         <source>Some files paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف الطرف الآخر بعض الملفات مؤقتًا</translation>
     </message>
     <message>
         <source>Some files paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقفت بعض الملفات مؤقتًا</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفوض</translation>
     </message>
     <message>
         <source>Sending files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء إرسال الملفات</translation>
     </message>
     <message>
         <source>Receiving files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء استلام الملفات</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>منقطع</translation>
     </message>
     <message>
         <source>Sending files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع إرسال الملفات</translation>
     </message>
     <message>
         <source>Receiving files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع استلام الملفات</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Partner has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح الطرف الآخر غير متصل</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل مع وجود أخطاء</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتمل</translation>
     </message>
     <message>
         <source>Sending files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل إرسال الملفات</translation>
     </message>
     <message>
         <source>Scanning for viruses...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الفيروسات...</translation>
     </message>
     <message>
         <source>Receiving files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل استلام الملفات</translation>
     </message>
     <message>
         <source>Viruses had been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف فيروسات</translation>
     </message>
     <message>
         <source>Virus scan completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل فحص الفيروسات</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الملفات إلى %1</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استلام الملفات من %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في المجلد</translation>
     </message>
     <message>
         <source>Cancel this file transfer?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إلغاء نقل الملفات هذا؟</translation>
     </message>
 </context>
 </TS>
