@@ -458,7 +458,7 @@ Diese Versionen sind nicht kompatibel.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -458,7 +458,7 @@ Estas versiones no son compatibles.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Cancel</source>

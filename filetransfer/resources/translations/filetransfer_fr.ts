@@ -458,7 +458,7 @@ Ces versions sont incompatibles.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Cancel</source>
