@@ -5,540 +5,592 @@
     <name>AntivirusSettings</name>
     <message>
         <source>Antivirus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ضدویروس</translation>
     </message>
     <message>
         <source>Automatically scan received files</source>
-        <translation type="unfinished"></translation>
+        <translation>اسکن خودکار فایل‌های دریافتی</translation>
     </message>
     <message>
         <source>Use installed antivirus product</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از ضدویروس نصب‌شده</translation>
     </message>
     <message>
         <source>Use custom tools</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از ابزار دلخواه</translation>
     </message>
     <message>
         <source>Executable path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسیر برنامه</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>مرور</translation>
     </message>
     <message>
         <source>Command arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>آرگومان‌های فرمان</translation>
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation type="unfinished"></translation>
+        <translation>برای مسیر فایل از $path استفاده کنید</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>No antivirus software detected</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ ضدویروسی پیدا نشد</translation>
     </message>
     <message>
         <source>Select executable</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب برنامه</translation>
     </message>
 </context>
 <context>
     <name>FTSession</name>
     <message>
         <source>Wants to send you files</source>
-        <translation type="unfinished"></translation>
+        <translation>می‌خواهد برای شما فایل بفرستد</translation>
     </message>
     <message>
         <source>%1 accepted your file transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 درخواست انتقال فایل شما را پذیرفت</translation>
     </message>
     <message>
         <source>Your File transfer version is %1 but the version of your partner is %2.
 These versions are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ انتقال فایل شما %1 است، اما نسخهٔ طرف مقابل %2 است.
+این نسخه‌ها با هم سازگار نیستند.</translation>
     </message>
     <message>
         <source>Connection with %1 cannot be established</source>
-        <translation type="unfinished"></translation>
+        <translation>برقراری ارتباط با %1 ممکن نیست</translation>
     </message>
     <message>
         <source>Communication error occurred with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>در ارتباط با %1 خطایی رخ داد.</translation>
     </message>
     <message>
         <source>A file transfer with %1 has been established</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال فایل با %1 آغاز شد</translation>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 آفلاین شد</translation>
     </message>
 </context>
 <context>
     <name>FTUtility</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بایت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>کیلوبایت</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>مگابایت</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>گیگابایت</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>ترابایت</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>ثانیه</translation>
     </message>
 </context>
 <context>
     <name>FileDirDialog</name>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب فایل‌ها</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پوشه</translation>
     </message>
 </context>
 <context>
     <name>FileDirFrame</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل یا پوشه</translation>
     </message>
     <message>
         <source>Please select</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً انتخاب کنید</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل</translation>
     </message>
     <message>
         <source>Send folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال پوشه</translation>
     </message>
 </context>
 <context>
     <name>FileDirMultipleDialog</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل یا پوشه</translation>
     </message>
     <message>
         <source>Target users</source>
-        <translation type="unfinished"></translation>
+        <translation>گیرندگان</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری</translation>
     </message>
 </context>
 <context>
     <name>FileDirSingleDialog</name>
     <message>
         <source>Open file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن مدیر فایل</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل یا پوشه به %1</translation>
     </message>
 </context>
 <context>
     <name>FileTransferPlugin</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال فایل</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل</translation>
     </message>
     <message>
         <source>File Transfer Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>افزونهٔ انتقال فایل</translation>
     </message>
     <message>
         <source>This plugin is disabled. Contact your administrator for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>این افزونه غیرفعال است. برای اطلاعات بیشتر با مدیر سیستم تماس بگیرید.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferSettingsClass</name>
+    <message>
+        <source>File Transfer Settings</source>
+        <translation>تنظیمات انتقال فایل</translation>
+    </message>
+    <message>
+        <source>Close Send File dialog when file transfer completes</source>
+        <translation>بستن پنجرهٔ ارسال پس از پایان انتقال فایل</translation>
+    </message>
+    <message>
+        <source>Close Receive File dialog when file transfer completes</source>
+        <translation>بستن پنجرهٔ دریافت پس از پایان انتقال فایل</translation>
+    </message>
+    <message>
+        <source>Allow to send files from Windows Explorer</source>
+        <translation>اجازهٔ ارسال فایل از کاوشگر Windows</translation>
+    </message>
+    <message>
+        <source>Keep the last save path as default path</source>
+        <translation>استفاده از آخرین مسیر ذخیره به‌عنوان مسیر پیش‌فرض</translation>
+    </message>
+    <message>
+        <source>Save received files in this folder</source>
+        <translation>ذخیرهٔ فایل‌های دریافتی در این پوشه</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>مرور</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Antivirus settings</source>
+        <translation>تنظیمات ضدویروس</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>انتخاب پوشه</translation>
     </message>
 </context>
 <context>
     <name>ProcessingFilesDialog</name>
     <message>
         <source>Preparing files for send</source>
-        <translation type="unfinished"></translation>
+        <translation>آماده‌سازی فایل‌ها برای ارسال</translation>
     </message>
     <message>
         <source>Processing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال پردازش فایل‌ها...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال فایل</translation>
     </message>
     <message>
         <source>Empty directories can not be sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه‌های خالی را نمی‌توان ارسال کرد!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل</translation>
     </message>
     <message>
         <source>Open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه</translation>
     </message>
     <message>
         <source>%1 has received your [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [b]%2[/b] فایل شما را دریافت کرد (%3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has sent you [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 برای شما [b]%2[/b] فایل فرستاد (%3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has received your file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 فایل شما را دریافت کرد (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 has sent you a file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 برای شما یک فایل فرستاد (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتقال فایل را رد کرد</translation>
     </message>
     <message>
         <source>You rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>شما انتقال فایل را رد کردید</translation>
     </message>
     <message>
         <source>%1 canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتقال را لغو کرد</translation>
     </message>
     <message>
         <source>You canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>شما انتقال را لغو کردید</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - انتقال فایل</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 افزونهٔ %2 را ندارد</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>آنلاین</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>آفلاین</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>دور از رایانه</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغول</translation>
     </message>
 </context>
 <context>
     <name>RequestDialog</name>
     <message>
         <source>File transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست انتقال فایل</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌ها</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره در:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره به‌عنوان</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>رد کردن</translation>
     </message>
     <message>
         <source>Wants to send you the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>می‌خواهد این فایل را برای شما بفرستد:</translation>
     </message>
     <message>
         <source>Wants to send you the following files:</source>
-        <translation type="unfinished"></translation>
+        <translation>می‌خواهد این فایل‌ها را برای شما بفرستد:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ کل:</translation>
     </message>
     <message>
         <source>More files pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های دیگری هم هست...</translation>
     </message>
     <message>
         <source>Choose directory</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پوشه</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ فایل</translation>
     </message>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل از قبل وجود دارد. می‌خواهید جایگزینش کنید؟</translation>
     </message>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی فایل‌ها از قبل وجود دارند. می‌خواهید جایگزینشان کنید؟</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - انتقال فایل</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتقال</translation>
     </message>
     <message>
         <source>%1 transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انتقال</translation>
     </message>
     <message>
         <source>Cancel ALL file transfers?</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ انتقال‌های فایل لغو شود؟</translation>
     </message>
 </context>
 <context>
     <name>TransferFrame</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعت:</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان باقی‌مانده:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ کل:</translation>
     </message>
     <message>
         <source>Received size:</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت‌شده:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>جزئیات</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>WARNING: Virus detected</source>
-        <translation type="unfinished"></translation>
+        <translation>هشدار: ویروس پیدا شد</translation>
     </message>
     <message>
         <source>Close when transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن پس از پایان انتقال</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشرفت</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>باقی‌مانده</translation>
     </message>
     <message>
         <source>Waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>در انتظار پذیرش</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اتصال...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>Paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف‌شده توسط شما</translation>
     </message>
     <message>
         <source>Paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف‌شده توسط طرف مقابل</translation>
     </message>
     <message>
         <source>Some files paused</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی فایل‌ها متوقف شده‌اند</translation>
     </message>
     <message>
         <source>Some files paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>طرف مقابل برخی فایل‌ها را متوقف کرد</translation>
     </message>
     <message>
         <source>Some files paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>شما برخی فایل‌ها را متوقف کردید</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شد</translation>
     </message>
     <message>
         <source>Sending files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل‌ها لغو شد</translation>
     </message>
     <message>
         <source>Receiving files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت فایل‌ها لغو شد</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع شد</translation>
     </message>
     <message>
         <source>Sending files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل‌ها قطع شد</translation>
     </message>
     <message>
         <source>Receiving files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت فایل‌ها قطع شد</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>آفلاین</translation>
     </message>
     <message>
         <source>Partner has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>طرف مقابل آفلاین شد</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>با خطا به پایان رسید</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>کامل شد</translation>
     </message>
     <message>
         <source>Sending files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل‌ها کامل شد</translation>
     </message>
     <message>
         <source>Scanning for viruses...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اسکن ویروس...</translation>
     </message>
     <message>
         <source>Receiving files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت فایل‌ها کامل شد</translation>
     </message>
     <message>
         <source>Viruses had been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>ویروس پیدا شد</translation>
     </message>
     <message>
         <source>Virus scan completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اسکن ویروس کامل شد</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال فایل به %1</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت فایل از %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش در پوشه</translation>
     </message>
     <message>
         <source>Cancel this file transfer?</source>
-        <translation type="unfinished"></translation>
+        <translation>این انتقال فایل لغو شود؟</translation>
     </message>
 </context>
 </TS>
