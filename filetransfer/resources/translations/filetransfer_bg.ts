@@ -458,7 +458,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <translation>Напредък</translation>
     </message>
     <message>
         <source>Cancel</source>

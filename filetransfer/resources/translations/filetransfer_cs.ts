@@ -458,7 +458,7 @@ Tyto verze nejsou kompatibilní.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Hotovo</translation>
+        <translation>Průběh</translation>
     </message>
     <message>
         <source>Cancel</source>

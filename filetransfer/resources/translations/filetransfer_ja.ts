@@ -458,7 +458,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation>完了</translation>
+        <translation>進捗</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -542,11 +542,11 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation>完了しました (エラーあり)</translation>
+        <translation>エラーありで完了</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>完了しました</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Sending files completed</source>
@@ -570,11 +570,11 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation>%1 にファイルを送信しています</translation>
+        <translation>%1 へのファイル送信</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation>%1 からファイルを受信しています</translation>
+        <translation>%1 からのファイル受信</translation>
     </message>
     <message>
         <source>Resume</source>

@@ -458,7 +458,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation>완료</translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -570,11 +570,11 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation>%1 님에게 파일을 보내는 중</translation>
+        <translation>%1 님에게 파일 보내기</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation>%1 님에게서 파일을 받는 중</translation>
+        <translation>%1 님에게서 파일 받기</translation>
     </message>
     <message>
         <source>Resume</source>

@@ -458,7 +458,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation>完成</translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -570,11 +570,11 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation>正在向 %1 发送文件</translation>
+        <translation>向 %1 发送文件</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation>正在从 %1 接收文件</translation>
+        <translation>从 %1 接收文件</translation>
     </message>
     <message>
         <source>Resume</source>
