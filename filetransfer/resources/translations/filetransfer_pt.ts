@@ -5,591 +5,592 @@
     <name>AntivirusSettings</name>
     <message>
         <source>Antivirus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do antivírus</translation>
     </message>
     <message>
         <source>Automatically scan received files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar automaticamente os arquivos recebidos</translation>
     </message>
     <message>
         <source>Use installed antivirus product</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o antivírus instalado</translation>
     </message>
     <message>
         <source>Use custom tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar uma ferramenta personalizada</translation>
     </message>
     <message>
         <source>Executable path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do executável</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Command arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos do comando</translation>
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation type="unfinished"></translation>
+        <translation>$path indica o caminho de destino</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No antivirus software detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum antivírus detectado</translation>
     </message>
     <message>
         <source>Select executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar executável</translation>
     </message>
 </context>
 <context>
     <name>FTSession</name>
     <message>
         <source>Wants to send you files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer enviar arquivos para você</translation>
     </message>
     <message>
         <source>%1 accepted your file transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceitou sua transferência de arquivos</translation>
     </message>
     <message>
         <source>Your File transfer version is %1 but the version of your partner is %2.
 These versions are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua versão da transferência de arquivos é %1, mas a do seu contato é %2.
+Essas versões não são compatíveis.</translation>
     </message>
     <message>
         <source>Connection with %1 cannot be established</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível estabelecer a conexão com %1</translation>
     </message>
     <message>
         <source>Communication error occurred with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de comunicação com %1.</translation>
     </message>
     <message>
         <source>A file transfer with %1 has been established</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência de arquivos com %1 foi estabelecida</translation>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ficou offline</translation>
     </message>
 </context>
 <context>
     <name>FTUtility</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>FileDirDialog</name>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivos</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
     </message>
 </context>
 <context>
     <name>FileDirFrame</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos ou pasta</translation>
     </message>
     <message>
         <source>Please select</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos</translation>
     </message>
     <message>
         <source>Send folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar pasta</translation>
     </message>
 </context>
 <context>
     <name>FileDirMultipleDialog</name>
     <message>
         <source>Send files or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos ou pasta</translation>
     </message>
     <message>
         <source>Target users</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatários</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
 </context>
 <context>
     <name>FileDirSingleDialog</name>
     <message>
         <source>Open file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos ou pasta para %1</translation>
     </message>
 </context>
 <context>
     <name>FileTransferPlugin</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos</translation>
     </message>
     <message>
         <source>File Transfer Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin de transferência de arquivos</translation>
     </message>
     <message>
         <source>This plugin is disabled. Contact your administrator for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plugin está desativado. Entre em contato com o administrador para mais informações.</translation>
     </message>
 </context>
 <context>
     <name>FileTransferSettingsClass</name>
     <message>
         <source>File Transfer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações da transferência de arquivos</translation>
     </message>
     <message>
         <source>Close Send File dialog when file transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela de envio ao concluir a transferência</translation>
     </message>
     <message>
         <source>Close Receive File dialog when file transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela de recebimento ao concluir a transferência</translation>
     </message>
     <message>
         <source>Allow to send files from Windows Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir o envio de arquivos pelo Windows Explorer</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a última pasta de destino como padrão</translation>
     </message>
     <message>
         <source>Save received files in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os arquivos recebidos nesta pasta</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Antivirus settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do antivírus</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
 </context>
 <context>
     <name>ProcessingFilesDialog</name>
     <message>
         <source>Preparing files for send</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando arquivos para envio</translation>
     </message>
     <message>
         <source>Processing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando arquivos...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Empty directories can not be sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível enviar pastas vazias!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o arquivo</translation>
     </message>
     <message>
         <source>Open the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta</translation>
     </message>
     <message>
         <source>%1 has received your [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recebeu seus [b]%2[/b] arquivos (%3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has sent you [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enviou [b]%2[/b] arquivos para você (%3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has received your file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recebeu seu arquivo (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 has sent you a file (%2):[br]%3[br]%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enviou um arquivo para você (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recusou a transferência de arquivos</translation>
     </message>
     <message>
         <source>You rejected the file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Você recusou a transferência de arquivos</translation>
     </message>
     <message>
         <source>%1 canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cancelou a transferência</translation>
     </message>
     <message>
         <source>You canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Você cancelou a transferência</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Transferência de arquivos</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem o plugin %2</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado</translation>
     </message>
 </context>
 <context>
     <name>RequestDialog</name>
     <message>
         <source>File transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação de transferência de arquivos</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar</translation>
     </message>
     <message>
         <source>Wants to send you the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer enviar o seguinte arquivo para você:</translation>
     </message>
     <message>
         <source>Wants to send you the following files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer enviar os seguintes arquivos para você:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho total:</translation>
     </message>
     <message>
         <source>More files pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais arquivos pendentes...</translation>
     </message>
     <message>
         <source>Choose directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>This file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos já existem. Deseja substituí-los?</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Transferência de arquivos</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transferência</translation>
     </message>
     <message>
         <source>%1 transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transferências</translation>
     </message>
     <message>
         <source>Cancel ALL file transfers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar TODAS as transferências de arquivos?</translation>
     </message>
 </context>
 <context>
     <name>TransferFrame</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade:</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho total:</translation>
     </message>
     <message>
         <source>Received size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebido:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>WARNING: Virus detected</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENÇÃO: vírus detectado</translation>
     </message>
     <message>
         <source>Close when transfer completes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar ao concluir a transferência</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>restantes</translation>
     </message>
     <message>
         <source>Waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando aceitação</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado por você</translation>
     </message>
     <message>
         <source>Paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado pelo contato</translation>
     </message>
     <message>
         <source>Some files paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos pausados</translation>
     </message>
     <message>
         <source>Some files paused by partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos pausados pelo contato</translation>
     </message>
     <message>
         <source>Some files paused by you</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos pausados por você</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusado</translation>
     </message>
     <message>
         <source>Sending files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio cancelado</translation>
     </message>
     <message>
         <source>Receiving files canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebimento cancelado</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>Sending files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio interrompido</translation>
     </message>
     <message>
         <source>Receiving files aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebimento interrompido</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Partner has gone offline</source>
-        <translation type="unfinished"></translation>
+        <translation>O contato ficou offline</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído com erros</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Sending files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio concluído</translation>
     </message>
     <message>
         <source>Scanning for viruses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando vírus...</translation>
     </message>
     <message>
         <source>Receiving files completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebimento concluído</translation>
     </message>
     <message>
         <source>Viruses had been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram detectados vírus</translation>
     </message>
     <message>
         <source>Virus scan completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de vírus concluída</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando para %1</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebendo de %1</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Cancel this file transfer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar esta transferência de arquivos?</translation>
     </message>
 </context>
 </TS>
