@@ -165,7 +165,7 @@ Te wersje są niezgodne.</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation>Wyślij pliki lub folder do: %1</translation>
+        <translation>Wyślij pliki lub folder do użytkownika %1</translation>
     </message>
 </context>
 <context>
@@ -570,11 +570,11 @@ Te wersje są niezgodne.</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation>Wysyłanie plików do: %1</translation>
+        <translation>Wysyłanie plików do użytkownika %1</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation>Odbieranie plików od: %1</translation>
+        <translation>Odbieranie plików od użytkownika %1</translation>
     </message>
     <message>
         <source>Resume</source>

@@ -165,7 +165,7 @@ Tieto verzie nie sú kompatibilné.</translation>
     </message>
     <message>
         <source>Send files or folder to %1</source>
-        <translation>Odoslať súbory alebo priečinok: %1</translation>
+        <translation>Odoslať súbory alebo priečinok používateľovi %1</translation>
     </message>
 </context>
 <context>
@@ -570,11 +570,11 @@ Tieto verzie nie sú kompatibilné.</translation>
     </message>
     <message>
         <source>Sending files to %1</source>
-        <translation>Odosielanie súborov: %1</translation>
+        <translation>Odosielanie súborov používateľovi %1</translation>
     </message>
     <message>
         <source>Receiving files from %1</source>
-        <translation>Prijímanie súborov: %1</translation>
+        <translation>Prijímanie súborov od používateľa %1</translation>
     </message>
     <message>
         <source>Resume</source>
