@@ -168,6 +168,9 @@ void FTCommunicator::run()
             break;
         }
     }
+    // Pairs with the lock taken in stop() after the join, which the thread sanitizer
+    // cannot see through QThread::wait.
+    std::lock_guard<std::mutex> guard(passLock);
 }
 
 void FTCommunicator::connectToPartner()
@@ -369,6 +372,9 @@ void FTCommunicator::stop(const std::function<void()> &whileWaiting)
             whileWaiting();
     }
     wait();
+    {
+        std::lock_guard<std::mutex> guard(passLock);
+    }
     // A connection handed over to a thread that never ran is still ours to close.
     closeConnection();
     commands.clear();

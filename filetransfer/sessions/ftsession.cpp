@@ -86,6 +86,8 @@ FTSession::~FTSession()
             QCoreApplication::sendPostedEvents(target, QEvent::MetaCall);
     });
     closeRequestDialog();
+    for (const QPointer<RequestDialog> &leaving : qAsConst(leavingDialogs))
+        delete leaving.data();
 }
 
 RequestDialog *FTSession::requestDialog() const
@@ -229,8 +231,7 @@ void FTSession::onMessageBoxAccepted()
 
     if (PluginContext *state = context())
         state->sessions.transferDialog()->addTransfer(this, entryList, saveFolderPath);
-    dialog->deleteLater();
-    dialog = nullptr;
+    releaseRequestDialog();
 
     comm.setupEngines(entryList);
     if (comm.hasConnection())
@@ -242,8 +243,7 @@ void FTSession::onMessageBoxCanceled()
 {
     if (!dialog)
         return;
-    dialog->deleteLater();
-    dialog = nullptr;
+    releaseRequestDialog();
     if (!finished)
         sendReply(0);
     postEvent(":6\nFile transfer has been rejected");
@@ -542,6 +542,18 @@ void FTSession::closeRequestDialog()
         request->disconnect(this);
         delete request;
     }
+}
+
+// The dialog is inside its own signal: it goes with the event loop, or with this session.
+void FTSession::releaseRequestDialog()
+{
+    RequestDialog *request = dialog.data();
+    dialog = nullptr;
+    if (!request)
+        return;
+    request->hide();
+    request->deleteLater();
+    leavingDialogs.append(request);
 }
 
 void FTSession::sendRequest()

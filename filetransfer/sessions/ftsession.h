@@ -132,6 +132,7 @@ private:
     void postEventLater(const std::string &text);
     void postCompletion();
     void closeRequestDialog();
+    void releaseRequestDialog();
     int expectedFiles() const;
 
     UserObj partnerUser;
@@ -149,6 +150,9 @@ private:
     // Written by the communicator's thread only.
     QList<quint64> failedFileIds;
     QPointer<RequestDialog> dialog;
+    // Answered dialogs waiting for their deferred deletion; they must not outlive the
+    // session they point to.
+    QList<QPointer<RequestDialog>> leavingDialogs;
     std::atomic<TransferFrame *> transferFrame{nullptr};
     // The frame the communicator's thread is handing something to and waiting on.
     std::atomic<TransferFrame *> blockedOn{nullptr};

@@ -35,6 +35,8 @@ void SessionFixture::SetUp()
     plugin->onLogin();
     context().settings.sendAutoClose = false;
     context().settings.receiveAutoClose = false;
+    // Received files are not scanned: whatever antivirus this machine has stays out of it.
+    context().settings.scanOnComplete = false;
     context().hooks.chooseFiles = [this](const QStringList &) { return chooserResult; };
 }
 

@@ -92,6 +92,8 @@ TEST_F(SendingSession, OneFileCompletesWithNoticesPathAndFrameState)
     const std::string event = ":3\nSending file completed\n1\n50000\n" + id + "\nreport.txt";
     EXPECT_TRUE(waitUntil([&] { return hasEvent(event); }));
     EXPECT_EQ(context().savedPaths.lookupPath(id), folderOf(path(QStringLiteral("out"))));
+    EXPECT_TRUE(readFile(path(QStringLiteral("data/paths.dat")))
+                    .contains(QByteArray::fromStdString(id + "=" + folderOf(path(QStringLiteral("out"))) + "\n")));
     EXPECT_TRUE(waitUntil([&] { return session->frame()->state() == TransferFrame::StateCompleted; }));
     EXPECT_TRUE(waitUntil([&] { return !session->communicator().isRunning(); }));
     EXPECT_TRUE(ourEnd()->isClosed());
@@ -221,6 +223,11 @@ TEST_F(SendingSession, PausesThenLocalCancelReachTheEngines)
     peer->setPumping(false);
     session->communicator().pauseAll(false);
 
+    TransferFrame *frame = session->frame();
+    ASSERT_NE(frame, nullptr);
+    auto *cancel = frame->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    const std::string id = session->sessionId();
     // The partner answers our cancel as soon as it has gone out.
     std::shared_ptr<MemoryModuleConnection> end = ourEnd();
     std::thread release([&] {
@@ -228,11 +235,6 @@ TEST_F(SendingSession, PausesThenLocalCancelReachTheEngines)
             std::this_thread::yield();
         peer->setPumping(true);
     });
-    TransferFrame *frame = session->frame();
-    ASSERT_NE(frame, nullptr);
-    auto *cancel = frame->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
-    ASSERT_NE(cancel, nullptr);
-    const std::string id = session->sessionId();
     cancel->click();
     release.join();
 
@@ -327,7 +329,7 @@ protected:
     }
 
     // Delivers the data connection from the partner, whose engine sends sources.
-    void connectPartner(const std::vector<FileInfo> &sources)
+    void connectPartner(const std::vector<FileInfo> &sources, bool partnerPumps = true)
     {
         auto pair = MemoryModuleConnection::makePair(Id);
         {
@@ -335,7 +337,7 @@ protected:
             ourEndOpened = pair.first;
             partnerEndOpened = pair.second;
         }
-        peer = PartnerPeer::sending(pair.second, sources);
+        peer = PartnerPeer::sending(pair.second, sources, partnerPumps);
         TestUser contact = *partner;
         plugin->onIncomingConnection(&contact, pair.first.get());
     }
@@ -417,6 +419,32 @@ TEST_F(ReceivingSession, SaveAsWritesTheSingleFileUnderTheChosenName)
     ASSERT_TRUE(waitUntil([&] { return session->isCompleted(); }));
     EXPECT_EQ(readFile(path(QStringLiteral("chosen/copy.pdf"))), content);
     EXPECT_FALSE(QFileInfo::exists(receivedFolder() + QStringLiteral("/report.pdf")));
+}
+
+TEST_F(ReceivingSession, LocalCancelThroughTheFrameReachesThePartner)
+{
+    std::vector<FileInfo> sources;
+    FTSession *session = receiveRequest(Id, partnerFiles({{QStringLiteral("big.bin"), pattern(1 << 20, 'j')}}, sources));
+    ASSERT_NE(session, nullptr);
+    usePrompts(session, QString());
+    notificationAction(1);
+    // The partner holds still until our cancel has gone out.
+    connectPartner(sources, false);
+    ASSERT_TRUE(session->isStarted());
+    auto *cancel = session->frame()->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
+    std::thread release([&] {
+        while (end->sentOfType(128) == 0)
+            std::this_thread::yield();
+        peer->setPumping(true);
+    });
+    cancel->click();
+    release.join();
+    EXPECT_TRUE(peer->waitFor([](const PartnerPeer::Report &r) { return r.canceled && !r.canceledByLocal; }));
+    EXPECT_EQ(countSent({"command=\"RESPONSE_SEND_FILES\"", "login_session_key=\"mykey\"", "reply=\"0\""}), 1);
+    EXPECT_TRUE(waitUntil([&] { return hasEvent(":8\nFile transfer has been canceled"); }));
+    EXPECT_EQ(context().sessions.session(Id), nullptr);
 }
 
 TEST_F(ReceivingSession, RejectAnswersRecordsAndRetires)
