@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
 
 namespace {
 
@@ -61,6 +63,10 @@ PluginContext::~PluginContext()
     host = nullptr;
     plugin = nullptr;
     savedPaths.setHost(nullptr);
+    // The host keeps running after shut-down, in its own direction.
+    const Qt::LayoutDirection current = QGuiApplication::layoutDirection();
+    QCoreApplication::removeTranslator(&translator);
+    applyLayoutDirection(false, current);
     globalContext = nullptr;
 }
 
@@ -96,10 +102,26 @@ void PluginContext::onLogout()
 
 void PluginContext::setLanguage(const QString &locale)
 {
+    // Taken first: Qt works the direction out again whenever a translator comes or goes.
+    const Qt::LayoutDirection current = QGuiApplication::layoutDirection();
     QCoreApplication::removeTranslator(&translator);
     // A failed load leaves the translator empty: the untranslated texts show.
-    translator.load(QStringLiteral(":/filetransfer/translations/filetransfer_") + locale);
+    const bool loaded = translator.load(QStringLiteral(":/filetransfer/translations/filetransfer_") + locale);
     QCoreApplication::installTranslator(&translator);
+    applyLayoutDirection(loaded && QLocale(locale).textDirection() == Qt::RightToLeft, current);
+}
+
+void PluginContext::applyLayoutDirection(bool rightToLeft, Qt::LayoutDirection current)
+{
+    if (rightToLeft) {
+        // Only the first switch remembers, so that the host's direction is what comes back.
+        if (!hostLayoutDirection)
+            hostLayoutDirection = current;
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    } else {
+        QGuiApplication::setLayoutDirection(hostLayoutDirection.value_or(current));
+        hostLayoutDirection.reset();
+    }
 }
 
 void PluginContext::showSettings()

@@ -15,6 +15,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <optional>
+
 class IPluginHost;
 class PluginImpl;
 
@@ -34,7 +36,8 @@ public:
     void setHost(IPluginHost *newHost);
     void onLogin();
     void onLogout();
-    // Removes the translator, loads the catalogue of locale and installs it again.
+    // Removes the translator, loads the catalogue of locale and installs it again. A right-to-left
+    // catalogue turns the application's layout around; any other restores the direction it had.
     void setLanguage(const QString &locale);
     void showSettings();
 
@@ -69,4 +72,9 @@ public:
     QStringList pendingPaths;
     QHash<QString, QStringList> pendingChoices;
     QTranslator translator;
+    // The application's direction before a right-to-left catalogue changed it.
+    std::optional<Qt::LayoutDirection> hostLayoutDirection;
+
+private:
+    void applyLayoutDirection(bool rightToLeft, Qt::LayoutDirection current);
 };
