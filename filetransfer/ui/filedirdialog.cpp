@@ -91,6 +91,7 @@ FileDirDialog::FileDirDialog(const QStringList &recipients, QWidget *parent)
         frame = multiple->frmChoise;
     } else {
         setupSingleUi();
+        frame = single->frmChoise;
         single->lblAvatar->setObjectName(QStringLiteral("Avatar"));
         single->lblAvatar->setProperty("class", QStringLiteral("Label Tavrin"));
         single->btnOpenManager->setObjectName(QStringLiteral("OpenManager"));

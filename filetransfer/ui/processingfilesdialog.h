@@ -58,12 +58,13 @@ signals:
 public slots:
     void onIndexingCanceled();
     void onIndexingCompleted();
+    // Escape: the same as Cancel while the walk runs.
+    void reject() override;
 
 protected:
     void timerEvent(QTimerEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void setupUi();
