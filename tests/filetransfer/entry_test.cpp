@@ -26,7 +26,8 @@ protected:
         qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/xdg")).toUtf8());
         host.dataFolder = dir.path().toStdString();
         host.documents = dir.path().toStdString();
-        handle = dlopen(FT_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+        // Kept loaded: the library's thread-registry lock lives until the process ends.
+        handle = dlopen(FT_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         ASSERT_NE(handle, nullptr) << dlerror();
         create = reinterpret_cast<CreatePlugin>(dlsym(handle, "createPlugin"));
         ASSERT_NE(create, nullptr);
