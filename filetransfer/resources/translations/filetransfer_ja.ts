@@ -486,23 +486,23 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Paused by you</source>
-        <translation>自分で一時停止しました</translation>
+        <translation>自分で一時停止</translation>
     </message>
     <message>
         <source>Paused by partner</source>
-        <translation>相手が一時停止しました</translation>
+        <translation>相手が一時停止</translation>
     </message>
     <message>
         <source>Some files paused</source>
-        <translation>一部のファイルが一時停止中です</translation>
+        <translation>一部のファイルが一時停止中</translation>
     </message>
     <message>
         <source>Some files paused by partner</source>
-        <translation>相手が一部のファイルを一時停止しました</translation>
+        <translation>相手が一部のファイルを一時停止</translation>
     </message>
     <message>
         <source>Some files paused by you</source>
-        <translation>一部のファイルを自分で一時停止しました</translation>
+        <translation>一部のファイルを自分で一時停止</translation>
     </message>
     <message>
         <source>Rejected</source>

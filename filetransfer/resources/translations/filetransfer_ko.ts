@@ -542,7 +542,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation>완료되었지만 오류가 있습니다</translation>
+        <translation>오류와 함께 완료됨</translation>
     </message>
     <message>
         <source>Completed</source>
