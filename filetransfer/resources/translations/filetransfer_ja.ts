@@ -352,7 +352,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation>名前を付けて保存</translation>
+        <translation>保存先を指定</translation>
     </message>
     <message>
         <source>Reject</source>
