@@ -277,6 +277,9 @@ void RequestDialog::retranslateUi()
     btnSave->setText(tr("Save"));
     btnSaveAs->setText(tr("Save as"));
     btnReject->setText(tr("Reject"));
+    // The fixed minimum would let the layout squeeze a longer translation; the text decides.
+    for (QPushButton *button : {btnSave, btnSaveAs, btnReject})
+        button->setMinimumWidth(qMax(100, button->sizeHint().width()));
 }
 
 void RequestDialog::setPrompts(Prompts replacement)
