@@ -27,6 +27,9 @@ int main(int argc, char **argv)
     host.managed = app.arguments().contains(QStringLiteral("--managed"));
     IPlugin *plugin = createPlugin(nullptr);
     plugin->setHost(&host);
+    // FT_DEMO_LANGUAGE=de shows the window in another language, as the host would set it.
+    if (qEnvironmentVariableIsSet("FT_DEMO_LANGUAGE"))
+        plugin->setLanguage(qgetenv("FT_DEMO_LANGUAGE").constData());
     plugin->onLogin();
     PluginContext *context = PluginContext::instance();
     if (app.arguments().contains(QStringLiteral("--tool"))) {

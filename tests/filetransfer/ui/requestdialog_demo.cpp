@@ -42,6 +42,9 @@ int main(int argc, char **argv)
 
     IPlugin *plugin = createPlugin(nullptr);
     plugin->setHost(&host);
+    // FT_DEMO_LANGUAGE=de shows the window in another language, as the host would set it.
+    if (qEnvironmentVariableIsSet("FT_DEMO_LANGUAGE"))
+        plugin->setLanguage(qgetenv("FT_DEMO_LANGUAGE").constData());
     PluginContext::instance()->settings.defaultSaveFolder = pathconvert::toLibraryPath(
         QStringLiteral("/home/alexandra/Documents/Received Files/projects/2026/quarterly reports/drafts"));
 

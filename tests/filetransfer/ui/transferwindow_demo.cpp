@@ -164,6 +164,9 @@ int main(int argc, char **argv)
     demo.partner = &demo.host.addUser("bob", u"Roberta Longname-Example");
     IPlugin *plugin = createPlugin(nullptr);
     plugin->setHost(&demo.host);
+    // FT_DEMO_LANGUAGE=de shows the window in another language, as the host would set it.
+    if (qEnvironmentVariableIsSet("FT_DEMO_LANGUAGE"))
+        plugin->setLanguage(qgetenv("FT_DEMO_LANGUAGE").constData());
     plugin->onLogin();
 
     std::vector<FTSession *> sessions;
