@@ -311,6 +311,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Window{"Settings", "FileTransferSettingsClass", [] { return new FileTransferSettings(); }},
                       Window{"AntivirusSettings", "AntivirusSettings", [] { return new AntivirusSettings(nullptr); }},
                       Window{"FileDirFrame", "FileDirFrame", [] { return new FileDirFrame(); }},
+                      Window{"SendToOne", "FileDirSingleDialog", [] { return new FileDirDialog({QStringLiteral("bob")}); }},
+                      Window{"SendToMany", "FileDirMultipleDialog",
+                             [] { return new FileDirDialog({QStringLiteral("bob"), QStringLiteral("carol")}); }},
                       Window{"ProcessingFiles", "ProcessingFilesDialog",
                              [] { return new ProcessingFilesDialog(QStringLiteral("/tmp"), {QStringLiteral("bob")}); }}),
     [](const ::testing::TestParamInfo<Window> &info) { return std::string(info.param.name); });
