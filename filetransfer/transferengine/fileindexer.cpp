@@ -109,19 +109,19 @@ void FileIndexer::walk()
             }
         }
 
-        const uint32_t attributes = qelvan::fs::attributes(item.path);
-        if (attributes & qelvan::fs::Directory)
-            examineFolder(item);
-        else if (!isSpecialFile(item.path))
-            examineFile(item);
+        // One look at the path serves the whole examination: 100,000 files are 100,000 looks.
+        const PathState state = pathState(item.path);
+        if (state.kind == PathState::Folder)
+            examineFolder(item, state);
+        else if (state.kind != PathState::Special)
+            examineFile(item, state);
     }
 }
 
-void FileIndexer::examineFolder(const QueuedPath &item)
+void FileIndexer::examineFolder(const QueuedPath &item, const PathState &state)
 {
-    FolderIdentity identity;
     // A link back to a folder above would otherwise make the walk endless.
-    if (folderIdentity(item.path, identity) && !visitedFolders.insert(identity).second)
+    if (!visitedFolders.insert(state.identity).second)
         return;
     const std::vector<std::string> names = qelvan::fs::list(item.path);
     const std::string prefix = item.path.back() == '\\' ? item.path : item.path + '\\';
@@ -133,10 +133,11 @@ void FileIndexer::examineFolder(const QueuedPath &item)
     }
 }
 
-void FileIndexer::examineFile(const QueuedPath &item)
+void FileIndexer::examineFile(const QueuedPath &item, const PathState &state)
 {
-    const int64_t size = qelvan::fs::size(item.path);
-    const int64_t modified = qelvan::fs::modifiedTime(item.path);
+    // A path that cannot be read is still reported, with size 0: its sending fails visibly.
+    const int64_t size = state.size;
+    const int64_t modified = state.modified;
     total.fetch_add(static_cast<uint64_t>(size));
     const std::string relative = item.path.size() > item.rootLength ? item.path.substr(item.rootLength)
                                                                     : std::string();

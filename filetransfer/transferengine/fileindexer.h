@@ -50,16 +50,21 @@ private:
     };
     // Device and inode of a folder: a folder reached twice (through links) is walked once.
     using FolderIdentity = std::pair<uint64_t, uint64_t>;
+    // What one look at a path tells; links are followed.
+    struct PathState {
+        // Special: a pipe, socket or device, which cannot be sent.
+        enum Kind { Missing, File, Folder, Special } kind = Missing;
+        int64_t size = 0;     // plain files only
+        int64_t modified = 0; // seconds since 1970
+        FolderIdentity identity;
+    };
 
     bool mayGoOn() const { return running.load() && !stopRequested(); }
     void walk();
-    void examineFolder(const QueuedPath &item);
-    void examineFile(const QueuedPath &item);
-    // Platform layer: false when the path is no folder that can be identified.
-    static bool folderIdentity(const std::string &path, FolderIdentity &identity);
-    // Platform layer: true for paths that exist but are neither plain files nor folders
-    // (pipes, sockets, devices), which cannot be sent.
-    static bool isSpecialFile(const std::string &path);
+    void examineFolder(const QueuedPath &item, const PathState &state);
+    void examineFile(const QueuedPath &item, const PathState &state);
+    // Platform layer.
+    static PathState pathState(const std::string &path);
 
     IEntryIndexerListener *listener = nullptr;
     // Written by the creator (stop) and by the body.

@@ -5,19 +5,21 @@
 
 #include <sys/stat.h>
 
-bool FileIndexer::folderIdentity(const std::string &path, FolderIdentity &identity)
+FileIndexer::PathState FileIndexer::pathState(const std::string &path)
 {
-    struct stat st;
-    if (::stat(qelvan::fs::toSystemPath(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
-    identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-    return true;
-}
-
-bool FileIndexer::isSpecialFile(const std::string &path)
-{
+    PathState state;
     struct stat st;
     if (::stat(qelvan::fs::toSystemPath(path).c_str(), &st) != 0)
-        return false;
-    return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+        return state;
+    if (S_ISDIR(st.st_mode)) {
+        state.kind = PathState::Folder;
+        state.identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    } else if (S_ISREG(st.st_mode)) {
+        state.kind = PathState::File;
+        state.size = st.st_size;
+    } else {
+        state.kind = PathState::Special;
+    }
+    state.modified = st.st_mtim.tv_sec;
+    return state;
 }
