@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>هل تريد إلغاء نقل الملفات هذا؟</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>فشل فحص الفيروسات</translation>
+    </message>
 </context>
 </TS>
