@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>לבטל את העברת הקבצים הזו?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>סריקת הווירוסים נכשלה</translation>
+    </message>
 </context>
 </TS>
