@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>این انتقال فایل لغو شود؟</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>اسکن ویروس ناموفق بود</translation>
+    </message>
 </context>
 </TS>
