@@ -592,5 +592,9 @@ Bu sürümler uyumsuz.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Bu dosya aktarımı iptal edilsin mi?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Virüs taraması başarısız oldu</translation>
+    </message>
 </context>
 </TS>
