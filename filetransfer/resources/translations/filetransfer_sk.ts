@@ -592,5 +592,9 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Zrušiť tento prenos súborov?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Kontrola vírusov zlyhala</translation>
+    </message>
 </context>
 </TS>
