@@ -592,5 +592,9 @@ Te wersje są niezgodne.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Anulować ten transfer plików?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Skanowanie antywirusowe nie powiodło się</translation>
+    </message>
 </context>
 </TS>
