@@ -182,6 +182,8 @@ void FileDirDialog::setupMultipleUi()
     multiple->treeUsers->setColumnCount(1);
     multiple->treeUsers->setRootIsDecorated(false);
     multiple->treeUsers->setSortingEnabled(true);
+    // The header's default indicator would sort the names from Z to A.
+    multiple->treeUsers->sortByColumn(0, Qt::AscendingOrder);
     multiple->gridLayout->addWidget(multiple->treeUsers, 3, 0, 1, 1);
 
     retranslateUi();
