@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation>استخدم $path مكان مسار الملف</translation>
+        <translation>استخدم ‎$path مكان مسار الملف</translation>
     </message>
     <message>
         <source>OK</source>
@@ -305,7 +305,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation>%1 - نقل الملفات</translation>
+        <translation>‏%1 - نقل الملفات</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
@@ -399,11 +399,11 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation>%1 - نقل الملفات</translation>
+        <translation>‏%1 - نقل الملفات</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation>%1 عملية نقل</translation>
+        <translation>‏%1 عملية نقل</translation>
     </message>
     <message>
         <source>%1 transfers</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation>برای مسیر فایل از $path استفاده کنید</translation>
+        <translation>برای مسیر فایل از ‎$path استفاده کنید</translation>
     </message>
     <message>
         <source>OK</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>%1 accepted your file transfer request</source>
-        <translation>%1 درخواست انتقال فایل شما را پذیرفت</translation>
+        <translation>‏%1 درخواست انتقال فایل شما را پذیرفت</translation>
     </message>
     <message>
         <source>Your File transfer version is %1 but the version of your partner is %2.
@@ -82,7 +82,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation>%1 آفلاین شد</translation>
+        <translation>‏%1 آفلاین شد</translation>
     </message>
 </context>
 <context>
@@ -273,23 +273,23 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 has received your [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation>%1 [b]%2[/b] فایل شما را دریافت کرد (%3):[br]%4[br]%5</translation>
+        <translation>‏%1 [b]%2[/b] فایل شما را دریافت کرد (%3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has sent you [b]%2[/b] files (%3):[br]%4[br]%5</source>
-        <translation>%1 برای شما [b]%2[/b] فایل فرستاد (%3):[br]%4[br]%5</translation>
+        <translation>‏%1 برای شما [b]%2[/b] فایل فرستاد (%3):[br]%4[br]%5</translation>
     </message>
     <message>
         <source>%1 has received your file (%2):[br]%3[br]%4</source>
-        <translation>%1 فایل شما را دریافت کرد (%2):[br]%3[br]%4</translation>
+        <translation>‏%1 فایل شما را دریافت کرد (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 has sent you a file (%2):[br]%3[br]%4</source>
-        <translation>%1 برای شما یک فایل فرستاد (%2):[br]%3[br]%4</translation>
+        <translation>‏%1 برای شما یک فایل فرستاد (%2):[br]%3[br]%4</translation>
     </message>
     <message>
         <source>%1 rejected the file transfer</source>
-        <translation>%1 انتقال فایل را رد کرد</translation>
+        <translation>‏%1 انتقال فایل را رد کرد</translation>
     </message>
     <message>
         <source>You rejected the file transfer</source>
@@ -297,7 +297,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 canceled the transfer</source>
-        <translation>%1 انتقال را لغو کرد</translation>
+        <translation>‏%1 انتقال را لغو کرد</translation>
     </message>
     <message>
         <source>You canceled the transfer</source>
@@ -305,11 +305,11 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation>%1 - انتقال فایل</translation>
+        <translation>‏%1 - انتقال فایل</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
-        <translation>%1 افزونهٔ %2 را ندارد</translation>
+        <translation>‏%1 افزونهٔ %2 را ندارد</translation>
     </message>
     <message>
         <source>Online</source>
@@ -399,15 +399,15 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation>%1 - انتقال فایل</translation>
+        <translation>‏%1 - انتقال فایل</translation>
     </message>
     <message>
         <source>%1 transfer</source>
-        <translation>%1 انتقال</translation>
+        <translation>‏%1 انتقال</translation>
     </message>
     <message>
         <source>%1 transfers</source>
-        <translation>%1 انتقال</translation>
+        <translation>‏%1 انتقال</translation>
     </message>
     <message>
         <source>Cancel ALL file transfers?</source>
@@ -542,7 +542,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>Completed with errors</source>
-        <translation>با خطا به پایان رسید</translation>
+        <translation>با خطا کامل شد</translation>
     </message>
     <message>
         <source>Completed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Use $path for target path</source>
-        <translation>יש לכתוב $path במקום נתיב הקובץ</translation>
+        <translation>יש לכתוב ‎$path במקום נתיב הקובץ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -82,7 +82,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 has gone offline</source>
-        <translation>%1 במצב לא מחובר</translation>
+        <translation>‏%1 במצב לא מחובר</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation>%1 - העברת קבצים</translation>
+        <translation>‏%1 - העברת קבצים</translation>
     </message>
     <message>
         <source>%1 does not have the %2 plugin</source>
@@ -399,7 +399,7 @@ These versions are incompatible.</source>
     </message>
     <message>
         <source>%1 - File transfer</source>
-        <translation>%1 - העברת קבצים</translation>
+        <translation>‏%1 - העברת קבצים</translation>
     </message>
     <message>
         <source>%1 transfer</source>
