@@ -3,6 +3,7 @@
 #include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
+#include "tcpmoduleconnection.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -57,7 +58,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("id"));
     const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Give up after this many seconds."),
                                            QStringLiteral("seconds"), QStringLiteral("0"));
-    parser.addOptions({rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
+    const QCommandLineOption rateOption(QStringLiteral("rate-limit"),
+                                        QStringLiteral("Slow data connections to this many bytes per second."),
+                                        QStringLiteral("bytes"), QStringLiteral("0"));
+    parser.addOptions({rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
                        answerOption, targetOption, sendOption, timeoutOption});
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
     parser.process(application);
@@ -83,6 +87,7 @@ int main(int argc, char *argv[])
     hostOptions.runFolder = parser.isSet(runOption) ? parser.value(runOption)
                                                     : QFileInfo(parser.value(rosterOption)).absolutePath()
                                                           + QStringLiteral("/run");
+    TcpModuleConnection::setRateLimit(parser.value(rateOption).toLongLong());
     PluginHost host(roster, userId, loginKey, hostOptions);
     if (!host.start(error))
         return fail(error);

@@ -5,7 +5,10 @@
 
 #include <QElapsedTimer>
 
+#include <QThread>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -24,6 +27,8 @@ uint32_t readLength(const char *at)
 constexpr size_t MaxBuffered = 64u << 20;
 
 } // namespace
+
+std::atomic<qint64> TcpModuleConnection::rateLimit{0};
 
 TcpModuleConnection::TcpModuleConnection(int socket, std::string sessionId, std::string remoteVersion,
                                          const QByteArray &leftover)
@@ -90,6 +95,22 @@ void TcpModuleConnection::send(const void *data, int length, int)
         }
         fail();
     }
+    keepRate(total);
+}
+
+void TcpModuleConnection::keepRate(size_t bytes)
+{
+    const qint64 limit = rateLimit.load();
+    if (limit <= 0)
+        return;
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (firstSendMs < 0)
+        firstSendMs = now;
+    sentBytes += static_cast<qint64>(bytes);
+    const qint64 ahead = firstSendMs + sentBytes * 1000 / limit - now;
+    if (ahead > 0)
+        QThread::msleep(static_cast<unsigned long>(ahead));
 }
 
 bool TcpModuleConnection::hasWholeMessage() const

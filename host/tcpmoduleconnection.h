@@ -34,12 +34,18 @@ public:
 
     // How long a send may wait for room before the partner counts as gone.
     static constexpr int SendStallMs = 60000;
+    // Slows every data connection of the process to this many bytes per second (0: no limit),
+    // to stand in for a slow network.
+    static void setRateLimit(qint64 bytesPerSecond) { rateLimit.store(bytesPerSecond); }
 
 private:
     // Reads what the socket holds; false at the end of the stream or on an error.
     bool fill();
     bool hasWholeMessage() const;
     [[noreturn]] void fail();
+    void keepRate(size_t bytes);
+
+    static std::atomic<qint64> rateLimit;
 
     int fd = -1;
     int wakeFd = -1;
@@ -49,4 +55,6 @@ private:
     size_t incomingStart = 0;
     std::vector<char> current;
     std::atomic<bool> broken{false};
+    qint64 sentBytes = 0;
+    qint64 firstSendMs = -1;
 };
