@@ -59,6 +59,9 @@ FuzzPlugin &FuzzPlugin::instance()
         connected = true;
         fuzz.plugin->setHost(&fuzz.host);
         fuzz.plugin->onLogin();
+        // The chooser is modal and the folder walk would roam the disk: a fuzzer answers neither.
+        PluginContext::instance()->hooks.chooseFiles = [](const QStringList &) { return QStringList(); };
+        PluginContext::instance()->hooks.indexFolders = [](const QString &, const QStringList &, const QStringList &) {};
         PluginContext::instance()->savedPaths.rememberPath("sid", "\\in[x]");
     }
     return fuzz;
