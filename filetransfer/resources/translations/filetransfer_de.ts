@@ -592,5 +592,9 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Diese Dateiübertragung abbrechen?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Virenprüfung fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

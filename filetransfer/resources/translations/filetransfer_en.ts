@@ -592,5 +592,9 @@ These versions are incompatible.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Cancel this file transfer?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Virus scan failed</translation>
+    </message>
 </context>
 </TS>

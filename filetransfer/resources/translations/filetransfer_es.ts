@@ -592,5 +592,9 @@ Estas versiones no son compatibles.</translation>
         <source>Cancel this file transfer?</source>
         <translation>¿Cancelar esta transferencia de archivos?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Error en el análisis de virus</translation>
+    </message>
 </context>
 </TS>

@@ -592,5 +592,9 @@ Ces versions sont incompatibles.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Annuler ce transfert de fichiers ?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Échec de l&apos;analyse antivirus</translation>
+    </message>
 </context>
 </TS>

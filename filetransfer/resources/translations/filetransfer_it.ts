@@ -592,5 +592,9 @@ Le due versioni non sono compatibili.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Annullare questo trasferimento di file?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Scansione antivirus non riuscita</translation>
+    </message>
 </context>
 </TS>

@@ -592,5 +592,9 @@ Essas versões não são compatíveis.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Cancelar esta transferência de arquivos?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Falha na verificação de vírus</translation>
+    </message>
 </context>
 </TS>
