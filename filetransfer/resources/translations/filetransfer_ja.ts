@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>このファイル転送をキャンセルしますか?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>ウイルス スキャンに失敗しました</translation>
+    </message>
 </context>
 </TS>
