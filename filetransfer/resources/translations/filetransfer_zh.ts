@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>要取消此文件传输吗？</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>病毒扫描失败</translation>
+    </message>
 </context>
 </TS>
