@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>이 파일 전송을 취소하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>바이러스 검사에 실패했습니다</translation>
+    </message>
 </context>
 </TS>
