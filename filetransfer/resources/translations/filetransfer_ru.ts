@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>Отменить эту передачу файлов?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Не удалось проверить на вирусы</translation>
+    </message>
 </context>
 </TS>
