@@ -592,5 +592,9 @@ These versions are incompatible.</source>
         <source>Cancel this file transfer?</source>
         <translation>Да се отмени ли това прехвърляне на файлове?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Сканирането за вируси не бе успешно</translation>
+    </message>
 </context>
 </TS>
