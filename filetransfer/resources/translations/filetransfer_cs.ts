@@ -592,5 +592,9 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Cancel this file transfer?</source>
         <translation>Zrušit tento přenos souborů?</translation>
     </message>
+    <message>
+        <source>Virus scan failed</source>
+        <translation>Kontrola virů selhala</translation>
+    </message>
 </context>
 </TS>
