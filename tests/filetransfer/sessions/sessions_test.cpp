@@ -106,6 +106,11 @@ struct CompletionCase {
     const char *names;
 };
 
+void PrintTo(const CompletionCase &row, std::ostream *out)
+{
+    *out << row.files << " files";
+}
+
 class CompletionEvent : public SendingSession, public ::testing::WithParamInterface<CompletionCase>
 {
 };
@@ -132,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CompletionCase{1, ":3\nSending file completed\n", "1", "f0.bin"},
                       CompletionCase{2, ":1\nSending files completed\n", "2", "f0.bin:f1.bin"},
                       CompletionCase{4, ":1\nSending files completed\n", "4", "f0.bin:f1.bin:f2.bin:f3.bin"},
-                      CompletionCase{5, ":1\nSending files completed\n", "5", "f0.bin:f1.bin:f2.bin:..."}));
+                      CompletionCase{5, ":1\nSending files completed\n", "5", "f0.bin:f1.bin:f2.bin:..."}),
+    [](const ::testing::TestParamInfo<CompletionCase> &info) { return "Files" + std::to_string(info.param.files); });
 
 TEST_F(SendingSession, PartnerRefusesTheRequest)
 {
