@@ -4,6 +4,9 @@
 
 #include "plugincontext.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz.plugin->onPluginMessage(from, document.c_str());
     // Sessions a request made would pile up across inputs.
     PluginContext::instance()->sessions.destroyAll();
-    fuzz.host.messages.clear();
-    fuzz.host.chooseTokens.clear();
+    // No event loop runs here: deliver what the sessions queued and the windows they deleted later.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PluginContext::instance()->pendingChoices.clear();
+    TestHost &host = fuzz.host;
+    host.messages.clear();
+    host.chooseTokens.clear();
+    host.chatEvents.clear();
+    host.notices.clear();
+    host.sounds.clear();
+    host.removedNotifications.clear();
+    host.shownNotifications.clear();
+    host.postedEvents.clear();
     return 0;
 }
