@@ -108,6 +108,7 @@ void HeadlessDriver::trySend()
 
 void HeadlessDriver::answerModal()
 {
+    runClicks();
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return;
@@ -159,17 +160,37 @@ void HeadlessDriver::onCommand()
             print(QStringLiteral("unknown command"));
             continue;
         }
-        const QString name = line.mid(6).trimmed();
-        bool clicked = false;
+        // A button may show only a moment later (a frame turns to transferring queued).
+        clicks.append({line.mid(6).trimmed(), 500});
+    }
+}
+
+void HeadlessDriver::runClicks()
+{
+    while (!clicks.isEmpty()) {
+        Click &click = clicks.first();
+        // A shown button first; else an enabled one of a shown window (the frame keeps some
+        // buttons in a part that is folded away).
+        QAbstractButton *found = nullptr;
+        QAbstractButton *folded = nullptr;
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            for (QAbstractButton *button : window->findChildren<QAbstractButton *>(name)) {
-                if (!clicked && button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    clicked = true;
-                }
+            for (QAbstractButton *button : window->findChildren<QAbstractButton *>(click.name)) {
+                if (!found && button->isVisible() && button->isEnabled())
+                    found = button;
+                if (!folded && window->isVisible() && button->isEnabled())
+                    folded = button;
             }
         }
-        print((clicked ? QStringLiteral("clicked ") : QStringLiteral("no button ")) + TextEscape::forTerminal(name));
+        if (!found)
+            found = folded;
+        if (!found && --click.ticksLeft > 0)
+            return;
+        const QString name = click.name;
+        clicks.removeFirst();
+        print((found ? QStringLiteral("clicked ") : QStringLiteral("no button ")) + TextEscape::forTerminal(name));
+        // Clicked from the event loop: a box it opens must not run inside this timer's slot.
+        if (found)
+            QTimer::singleShot(0, found, &QAbstractButton::click);
     }
 }
 
@@ -191,6 +212,20 @@ void HeadlessDriver::finish(int code)
     modalWatch.stop();
     deadline.stop();
     print(QStringLiteral("exit %1").arg(code));
+    shutDown(code);
+}
+
+void HeadlessDriver::shutDown(int code)
+{
+    // The plugin's windows go with it: never from inside one of their modal loops.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(20, this, [this, code] { shutDown(code); });
+        return;
+    }
     host->stop();
     QCoreApplication::exit(code);
 }

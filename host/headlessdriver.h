@@ -44,7 +44,9 @@ private:
     void answerModal();
     void onCommand();
     void checkDone();
+    void runClicks();
     void finish(int code);
+    void shutDown(int code);
 
     PluginHost *host = nullptr;
     TransferTracker *tracker = nullptr;
@@ -54,6 +56,11 @@ private:
     QTimer deadline;
     QSocketNotifier *input = nullptr;
     QByteArray pendingInput;
+    struct Click {
+        QString name;
+        int ticksLeft = 0;
+    };
+    QList<Click> clicks; // buttons to press once they show
     bool sendPending = false;
     bool finishing = false;
 };

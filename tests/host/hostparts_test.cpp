@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "authenticator.h"
+#include "pluginhost.h"
+#include "roster.h"
+#include "textescape.h"
+#include "wireformat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lengthPrefix(quint32 length)
+{
+    QByteArray out(4, '\0');
+    out[0] = char(length >> 24);
+    out[1] = char(length >> 16);
+    out[2] = char(length >> 8);
+    out[3] = char(length);
+    return out;
+}
+
+} // namespace
+
+TEST(WireFormat, FramesComeOutWholeAndInOrder)
+{
+    QByteArray stream = WireFormat::frame("first") + WireFormat::frame("") + WireFormat::frame("third");
+    QByteArray partial = stream.left(stream.size() - 2);
+    QByteArray payload;
+    EXPECT_EQ(WireFormat::takeFrame(partial, 100, payload), 1);
+    EXPECT_EQ(payload, "first");
+    EXPECT_EQ(WireFormat::takeFrame(partial, 100, payload), 1);
+    EXPECT_EQ(payload, "");
+    EXPECT_EQ(WireFormat::takeFrame(partial, 100, payload), 0) << "the third frame is not complete yet";
+    partial.append(stream.right(2));
+    EXPECT_EQ(WireFormat::takeFrame(partial, 100, payload), 1);
+    EXPECT_EQ(payload, "third");
+    EXPECT_TRUE(partial.isEmpty());
+}
+
+TEST(WireFormat, AnOversizedLengthIsRefusedBeforeItsBytesArrive)
+{
+    QByteArray buffer = lengthPrefix(0xFFFFFFFFu);
+    QByteArray payload;
+    EXPECT_EQ(WireFormat::takeFrame(buffer, WireFormat::MaxLinkFrame, payload), -1);
+}
+
+struct FieldsCase {
+    const char *name;
+    QByteArray payload;
+    bool valid;
+    int count;
+};
+
+class WireFields : public ::testing::TestWithParam<FieldsCase>
+{
+};
+
+TEST_P(WireFields, UnpacksOnlyExactSequences)
+{
+    QList<QByteArray> fields;
+    EXPECT_EQ(WireFormat::unpackFields(GetParam().payload, fields), GetParam().valid);
+    if (GetParam().valid)
+        EXPECT_EQ(fields.size(), GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WireFields,
+    ::testing::Values(FieldsCase{"RoundTrip", WireFormat::packFields({"message", "", "<xml/>"}), true, 3},
+                      FieldsCase{"Empty", QByteArray(), true, 0},
+                      FieldsCase{"ShortLength", QByteArray("\0\0", 2), false, 0},
+                      FieldsCase{"FieldPastTheEnd", lengthPrefix(10) + "abc", false, 0},
+                      FieldsCase{"HugeLength", lengthPrefix(0xFFFFFFF0u) + "abc", false, 0}),
+    [](const ::testing::TestParamInfo<FieldsCase> &info) { return std::string(info.param.name); });
+
+struct EscapeCase {
+    const char *name;
+    QString text;
+    QString shown;
+};
+
+class TerminalEscape : public ::testing::TestWithParam<EscapeCase>
+{
+};
+
+TEST_P(TerminalEscape, NothingReachesTheTerminalThatCouldDriveIt)
+{
+    EXPECT_EQ(TextEscape::forTerminal(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalEscape,
+    ::testing::Values(
+        EscapeCase{"Plain", QStringLiteral("report 2024.pdf"), QStringLiteral("report 2024.pdf")},
+        EscapeCase{"Unicode", QString::fromUtf8("Ünïcödé ✓"), QString::fromUtf8("Ünïcödé ✓")},
+        EscapeCase{"EscapeSequence", QStringLiteral("a\x1b]0;owned\x07" "b"), QStringLiteral("a\\x1b]0;owned\\x07b")},
+        EscapeCase{"ClearScreen", QStringLiteral("\x1b[2J"), QStringLiteral("\\x1b[2J")},
+        EscapeCase{"C1Introducer", QString(QChar(0x9b)) + QStringLiteral("31m"), QStringLiteral("\\x9b31m")},
+        EscapeCase{"LineBreaks", QStringLiteral("a\r\nb\tc"), QStringLiteral("a\\r\\nb\\tc")},
+        EscapeCase{"Backslash", QStringLiteral("dir\\x1b"), QStringLiteral("dir\\\\x1b")},
+        EscapeCase{"BidiOverride", QString(QChar(0x202e)) + QStringLiteral("fdp.exe"), QStringLiteral("\\u202efdp.exe")},
+        EscapeCase{"Delete", QStringLiteral("a\x7f"), QStringLiteral("a\\x7f")}),
+    [](const ::testing::TestParamInfo<EscapeCase> &info) { return std::string(info.param.name); });
+
+struct DocumentCase {
+    const char *name;
+    const char *document;
+    bool passes;
+};
+
+class PartnerDocuments : public ::testing::TestWithParam<DocumentCase>
+{
+};
+
+TEST_P(PartnerDocuments, OnlyTheOwnUserMayOrderADrop)
+{
+    EXPECT_EQ(PluginHost::partnerMayDeliver(QByteArray(GetParam().document)), GetParam().passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartnerDocuments,
+    ::testing::Values(
+        DocumentCase{"Request", "<xml command=\"REQUEST_SEND_FILES\" version=\"2.0\"/>", true},
+        DocumentCase{"Response", "<xml command=\"RESPONSE_SEND_FILES\" reply=\"1\"/>", true},
+        DocumentCase{"Garbage", "not a document", true},
+        DocumentCase{"DropAsAttribute", "<xml command=\"DRAG_DROP_FILES\"><files /etc/passwd=\"\"/></xml>", false},
+        DocumentCase{"DropAsElement", "<xml><command>DRAG_DROP_FILES</command></xml>", false},
+        DocumentCase{"DropWithUpperCaseKey", "<xml COMMAND=\"DRAG_DROP_FILES\"/>", false},
+        DocumentCase{"DropWithBlanks", "<xml><command>  DRAG_DROP_FILES </command></xml>", false},
+        DocumentCase{"UnclosedTagReadsAsNoCommand", "<xml command=\"DRAG_DROP_FILES\"", true}),
+    [](const ::testing::TestParamInfo<DocumentCase> &info) { return std::string(info.param.name); });
+
+TEST(Authenticator, ProofsNeedTheSecretAndCannotBeReflected)
+{
+    const QByteArray secret = "a secret of sufficient length";
+    const QByteArray server = Authenticator::nonce();
+    const QByteArray client = Authenticator::nonce();
+    ASSERT_EQ(server.size(), Authenticator::NonceSize);
+    EXPECT_NE(server, client);
+    const QByteArray proof = Authenticator::clientProof(secret, server, client);
+    EXPECT_TRUE(Authenticator::equal(proof, Authenticator::clientProof(secret, server, client)));
+    EXPECT_FALSE(Authenticator::equal(proof, Authenticator::clientProof("another secret of some length", server, client)));
+    EXPECT_FALSE(Authenticator::equal(proof, Authenticator::serverProof(secret, server, client)))
+        << "a server's proof must not pass as a client's";
+    EXPECT_FALSE(Authenticator::equal(proof, proof.left(proof.size() - 1)));
+}
+
+struct RosterCase {
+    const char *name;
+    const char *json;
+    bool valid;
+};
+
+class RosterFiles : public ::testing::TestWithParam<RosterCase>
+{
+};
+
+TEST_P(RosterFiles, ParsesOnlySoundRosters)
+{
+    Roster roster;
+    QString error;
+    EXPECT_EQ(roster.parse(QByteArray(GetParam().json), error), GetParam().valid) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RosterFiles,
+    ::testing::Values(
+        RosterCase{"Loopback",
+                   R"({"users":[{"id":"1","logins":[{"key":"a-1","address":"127.0.0.1:0"}]}]})", true},
+        RosterCase{"NotJson", "users", false},
+        RosterCase{"IdNotDecimal", R"({"users":[{"id":"alice","logins":[]}]})", false},
+        RosterCase{"DuplicateId", R"({"users":[{"id":"1"},{"id":"1"}]})", false},
+        RosterCase{"KeyWithSlash", R"({"users":[{"id":"1","logins":[{"key":"../x","address":"127.0.0.1:0"}]}]})",
+                   false},
+        RosterCase{"BadAddress", R"({"users":[{"id":"1","logins":[{"key":"a","address":"somewhere"}]}]})", false},
+        RosterCase{"RemoteWithoutSecret",
+                   R"({"users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000"}]}]})", false},
+        RosterCase{"RemoteWithSecret",
+                   R"({"secret":"0123456789abcdef0123","users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000"}]}]})",
+                   true}),
+    [](const ::testing::TestParamInfo<RosterCase> &info) { return std::string(info.param.name); });

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "hostprocess.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+
+HostProcess::~HostProcess()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
+void HostProcess::start(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(FT_HOST_PATH), QStringList{QStringLiteral("--headless")} + arguments);
+    process.waitForStarted(30000);
+}
+
+void HostProcess::readLines()
+{
+    partial.append(process.readAllStandardOutput());
+    int end = 0;
+    while ((end = partial.indexOf('\n')) >= 0) {
+        printed << QString::fromUtf8(partial.left(end));
+        partial.remove(0, end + 1);
+    }
+}
+
+QString HostProcess::waitForLine(const QString &prefix, int boundMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        readLines();
+        for (; scanned < printed.size(); ++scanned) {
+            if (printed[scanned].startsWith(prefix))
+                return printed[scanned++];
+        }
+        if (process.state() == QProcess::NotRunning || clock.elapsed() > boundMs)
+            return QString();
+        process.waitForReadyRead(200);
+    }
+}
+
+int HostProcess::finish(int boundMs)
+{
+    if (!process.waitForFinished(boundMs) && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+        readLines();
+        return -1;
+    }
+    readLines();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void HostProcess::write(const QByteArray &command)
+{
+    process.write(command + '\n');
+    process.waitForBytesWritten(10000);
+}
+
+void HostProcess::kill()
+{
+    process.kill();
+    process.waitForFinished(10000);
+}
+
+bool HostProcess::hasLine(const QString &prefix)
+{
+    readLines();
+    for (const QString &line : printed) {
+        if (line.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+const QStringList &HostProcess::lines()
+{
+    readLines();
+    return printed;
+}
+
+QString HostProcess::transcript()
+{
+    readLines();
+    return printed.join(QLatin1Char('\n')) + QStringLiteral("\n[stderr] ") + QString::fromUtf8(process.readAllStandardError());
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One headless ft-host process of a test, with its printed lines.
+class HostProcess final
+{
+public:
+    HostProcess() = default;
+    ~HostProcess();
+    HostProcess(const HostProcess &) = delete;
+    HostProcess &operator=(const HostProcess &) = delete;
+
+    void start(const QStringList &arguments);
+    // Waits for a printed line that starts with prefix; the line, or empty when the process
+    // ended or the bound passed first.
+    QString waitForLine(const QString &prefix, int boundMs = 120000);
+    // Waits for the process to end; its exit code, or -1 when it crashed or did not end.
+    int finish(int boundMs = 180000);
+    void write(const QByteArray &command);
+    void kill();
+    bool hasLine(const QString &prefix);
+    const QStringList &lines();
+    QString transcript();
+
+private:
+    void readLines();
+
+    QProcess process;
+    QStringList printed;
+    QByteArray partial;
+    int scanned = 0;
+};

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+// Transfers between two real ft-host processes on loopback, and a hostile peer that speaks
+// the hosts' own protocol.
+#include "clienthandshake.h"
+#include "hostprocess.h"
+#include "wireformat.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray patternBytes(qint64 size, int seed)
+{
+    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+    quint32 state = 2166136261u ^ static_cast<quint32>(seed);
+    for (qint64 i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes[static_cast<int>(i)] = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, qint64 modified = 0)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    // Flushed before the time is set, or the write on close would move it again.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    if (modified > 0)
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(modified), QFileDevice::FileModificationTime);
+    return true;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        found << QDir(folder).relativeFilePath(walk.next());
+    found.sort();
+    return found;
+}
+
+// One login of the roster played by the test itself: it links to a host as that login would.
+class FakePeer
+{
+public:
+    ~FakePeer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool link(quint16 port, const QList<QByteArray> &introduction)
+    {
+        ClientHandshake::Result result;
+        if (!ClientHandshake::run(QHostAddress::LocalHost, port, nullptr, introduction, 10000, result))
+            return false;
+        fd = result.fd;
+        buffer = result.leftover;
+        return true;
+    }
+
+    bool send(const QList<QByteArray> &fields)
+    {
+        const QByteArray bytes = WireFormat::frame(WireFormat::packFields(fields));
+        return ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+
+    // The next frame, or an empty list when none comes within boundMs.
+    QList<QByteArray> next(int boundMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            QByteArray payload;
+            QList<QByteArray> fields;
+            if (WireFormat::takeFrame(buffer, WireFormat::MaxLinkFrame, payload) == 1
+                && WireFormat::unpackFields(payload, fields))
+                return fields;
+            const int left = boundMs - static_cast<int>(clock.elapsed());
+            pollfd entry{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+                return {};
+            char chunk[4096];
+            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (count <= 0)
+                return {};
+            buffer.append(chunk, static_cast<int>(count));
+        }
+    }
+
+    int fd = -1;
+    QByteArray buffer;
+};
+
+class HostTransfer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        ASSERT_TRUE(writeFile(rosterPath(), R"({"users": [
+ {"id": "1001", "login": "alice", "displayName": "Alice", "status": 1, "kind": 0,
+  "logins": [{"key": "alice-1", "address": "127.0.0.1:0"}]},
+ {"id": "1002", "login": "bob", "displayName": "Bob", "status": 1, "kind": 0,
+  "logins": [{"key": "bob-1", "address": "127.0.0.1:0"}]}]})"));
+    }
+
+    QString path(const QString &name) const { return work.filePath(name); }
+    QString rosterPath() const { return work.filePath(QStringLiteral("roster.json")); }
+    QString received(const QString &relative) const
+    {
+        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
+    }
+    QStringList hostArguments(const char *user, const char *profile) const
+    {
+        return {QStringLiteral("--roster"), rosterPath(), QStringLiteral("--user"), QString::fromLatin1(user),
+                QStringLiteral("--profile"), path(QString::fromLatin1(profile)), QStringLiteral("--timeout"),
+                QStringLiteral("150")};
+    }
+    // Bob receives with the given answer; Alice sends paths once Bob listens.
+    void startBoth(const QStringList &bobExtra, const QStringList &aliceExtra, const QStringList &paths)
+    {
+        bob.start(hostArguments("1002", "bob") + bobExtra);
+        ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+        alice.start(hostArguments("1001", "alice") + aliceExtra + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002")}
+                    + paths);
+    }
+    std::string transcripts() { return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript()).toStdString(); }
+
+    QTemporaryDir work;
+    HostProcess alice;
+    HostProcess bob;
+};
+
+TEST_F(HostTransfer, AFolderTreeArrivesByteForByteWithItsNamesAndTimes)
+{
+    const QString tree = path(QStringLiteral("tree"));
+    struct Entry {
+        QString name;
+        qint64 size;
+        qint64 modified;
+    };
+    const QList<Entry> entries{{QStringLiteral("top.bin"), 3 * 1024 * 1024 + 17, 1600000000},
+                               {QStringLiteral("empty.txt"), 0, 1500000000},
+                               {QStringLiteral("with space/inner file.txt"), 20480, 1400000000},
+                               {QString::fromUtf8("Ünïcödé ✓/ñame.dat"), 20481, 1300000000},
+                               {QStringLiteral("a/b/c/deep.bin"), 100000, 1200000000},
+                               {QStringLiteral(".hidden"), 5, 1100000000}};
+    int seed = 0;
+    for (const Entry &entry : entries)
+        ASSERT_TRUE(writeFile(tree + QLatin1Char('/') + entry.name, patternBytes(entry.size, ++seed), entry.modified));
+
+    startBoth({}, {}, {tree});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("transfer "))) << transcripts();
+
+    EXPECT_EQ(filesUnder(received(QStringLiteral("tree"))), filesUnder(tree)) << "no .part file is left, nothing else arrives";
+    seed = 0;
+    for (const Entry &entry : entries) {
+        const QString arrived = received(QStringLiteral("tree/") + entry.name);
+        EXPECT_EQ(readFile(arrived), patternBytes(entry.size, ++seed)) << entry.name.toStdString();
+        EXPECT_EQ(QFileInfo(arrived).lastModified().toSecsSinceEpoch(), entry.modified) << entry.name.toStdString();
+    }
+}
+
+TEST_F(HostTransfer, ARejectedRequestWritesNothing)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
+    EXPECT_TRUE(bob.hasLine(QStringLiteral("event: You rejected the file transfer"))) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
+}
+
+TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
+{
+    const QByteArray bytes = patternBytes(70000, 7);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("original.bin")), bytes, 1700000000));
+    const QString target = path(QStringLiteral("chosen/renamed.bin"));
+    QDir().mkpath(path(QStringLiteral("chosen")));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("save-as"), QStringLiteral("--target"), target}, {},
+              {path(QStringLiteral("original.bin"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(target), bytes);
+    EXPECT_EQ(filesUnder(path(QStringLiteral("chosen"))), QStringList{QStringLiteral("renamed.bin")});
+}
+
+// Slow enough that the transfer is still running when the test acts on it.
+const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
+constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
+
+class HostCancel : public HostTransfer, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HostCancel, EitherSideCancelsARunningTransfer)
+{
+    const bool bySender = GetParam();
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
+    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
+    HostProcess &canceller = bySender ? alice : bob;
+    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    canceller.write("click Cancel");
+    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("transfer "))) << transcripts();
+    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
+    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, HostCancel, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "BySender" : "ByReceiver");
+                         });
+
+TEST_F(HostTransfer, APausedTransferResumesAndCompletes)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
+    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+}
+
+TEST_F(HostTransfer, AKilledReceiverLeavesThePartFileAndTheSenderEndsOffline)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 5)));
+    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    // Killed once data has arrived, so that there is a partial file to keep.
+    const QString part = received(QStringLiteral("big.bin.part"));
+    QElapsedTimer clock;
+    clock.start();
+    while (QFileInfo(part).size() == 0 && clock.elapsed() < 60000)
+        QThread::msleep(10);
+    bob.kill();
+    EXPECT_EQ(alice.finish(), 1) << "the sender ends by itself, without a crash\n" << transcripts();
+    const QString outcome = alice.waitForLine(QStringLiteral("transfer "), 0);
+    EXPECT_TRUE(outcome.endsWith(QLatin1String(" offline")) || outcome.endsWith(QLatin1String(" failed")))
+        << transcripts();
+    EXPECT_GT(QFileInfo(part).size(), 0) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("big.bin"))));
+}
+
+class HostilePeer : public HostTransfer
+{
+protected:
+    // Bob runs alone; the test plays Alice's login.
+    void startBob(const QStringList &extra)
+    {
+        bob.start(hostArguments("1002", "bob") + extra);
+        const QString listening = bob.waitForLine(QStringLiteral("listening "));
+        ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+        port = static_cast<quint16>(listening.mid(10).toUInt());
+        ASSERT_TRUE(peer.link(port, {"link", "1001", "alice-1", "bob-1"}));
+        ASSERT_FALSE(bob.waitForLine(QStringLiteral("online 1001")).isEmpty()) << bob.transcript().toStdString();
+    }
+
+    quint16 port = 0;
+    FakePeer peer;
+};
+
+TEST_F(HostilePeer, AnotherProtocolVersionIsRefused)
+{
+    startBob({});
+    ASSERT_TRUE(peer.send({"message", "<xml command=\"REQUEST_SEND_FILES\" version=\"1.0\" session_id=\"1001_alice-1_1_1\" "
+                                      "login_session_key=\"alice-1\" total_size=\"1\" total_files_count=\"1\">"
+                                      "<files><0 rel_file_path=\"a.txt\" modified_time=\"1\" size=\"1\"/></files></xml>"}));
+    const QList<QByteArray> answer = peer.next(60000);
+    ASSERT_EQ(answer.value(0), "message") << bob.transcript().toStdString();
+    EXPECT_TRUE(answer.value(1).contains("reply=\"2\"")) << answer.value(1).toStdString();
+    EXPECT_TRUE(answer.value(1).contains("version=\"2.0\"")) << answer.value(1).toStdString();
+    EXPECT_EQ(bob.finish(), 1) << bob.transcript().toStdString();
+    EXPECT_TRUE(bob.hasLine(QStringLiteral("transfer 1001_alice-1_1_1 version-mismatch")));
+}
+
+TEST_F(HostilePeer, APartnersDragDropOrderNeverReachesThePlugin)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("secret.txt")), "private"));
+    startBob({});
+    const QByteArray order = "<xml command=\"DRAG_DROP_FILES\"><users 1001=\"\"/><files " + path(QStringLiteral("secret.txt")).toUtf8()
+                             + "=\"\"/></xml>";
+    ASSERT_TRUE(peer.send({"message", order}));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("dropped: ")).isEmpty()) << bob.transcript().toStdString();
+    EXPECT_TRUE(peer.next(2000).isEmpty()) << "no request goes out";
+    bob.write("quit");
+    EXPECT_EQ(bob.finish(), 0) << bob.transcript().toStdString();
+    EXPECT_FALSE(bob.hasLine(QStringLiteral("started"))) << bob.transcript().toStdString();
+}
+
+TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
+{
+    startBob({});
+    // Names shown in the request and its notification are escaped for the terminal too.
+    ASSERT_TRUE(peer.send({"message", "<xml command=\"REQUEST_SEND_FILES\" version=\"2.0\" session_id=\"1001_alice-1_1_2\" "
+                                      "login_session_key=\"alice-1\" total_size=\"3\" total_files_count=\"3\"><files>"
+                                      "<0 rel_file_path=\"..\\..\\..\\escaped.txt\" modified_time=\"1\" size=\"1\"/>"
+                                      "<1 rel_file_path=\"\\tmp\\absolute.txt\" modified_time=\"1\" size=\"1\"/>"
+                                      "<2 rel_file_path=\"&#27;]0;owned&#7;.txt\" modified_time=\"1\" size=\"1\"/>"
+                                      "</files></xml>"}));
+    const QString notification = bob.waitForLine(QStringLiteral("notification: "));
+    ASSERT_FALSE(notification.isEmpty()) << bob.transcript().toStdString();
+    for (const QString &line : bob.lines())
+        EXPECT_FALSE(line.contains(QChar(0x1b)) || line.contains(QChar(7))) << line.toStdString();
+    // Whatever the plugin answers, nothing may appear outside the profile's received folder.
+    peer.next(5000);
+    // A data connection for the session with names of its own is the next hostile step.
+    ClientHandshake::Result data;
+    if (ClientHandshake::run(QHostAddress::LocalHost, port, nullptr,
+                             {"data", "1001", "alice-1", "bob-1", "1001_alice-1_1_2", "3.0"}, 10000, data)) {
+        const QByteArray junk = WireFormat::frame(QByteArray(64, '\xff'));
+        ::send(data.fd, junk.constData(), static_cast<size_t>(junk.size()), MSG_NOSIGNAL);
+        ::close(data.fd);
+    }
+    bob.write("quit");
+    EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
+    const QStringList everything = filesUnder(work.path());
+    for (const QString &file : everything) {
+        EXPECT_FALSE(file.contains(QLatin1String("escaped")) && !file.startsWith(QLatin1String("bob/Documents/Received Files/")))
+            << file.toStdString();
+        EXPECT_FALSE(file.contains(QLatin1String("absolute")) && !file.startsWith(QLatin1String("bob/Documents/Received Files/")))
+            << file.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absolute.txt")));
+}
+
+} // namespace
