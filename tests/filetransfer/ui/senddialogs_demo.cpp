@@ -54,6 +54,9 @@ int main(int argc, char **argv)
 
     IPlugin *plugin = createPlugin(nullptr);
     plugin->setHost(&host);
+    // FT_DEMO_LANGUAGE=de shows the windows in another language, as the host would set it.
+    if (qEnvironmentVariableIsSet("FT_DEMO_LANGUAGE"))
+        plugin->setLanguage(qgetenv("FT_DEMO_LANGUAGE").constData());
     plugin->onLogin();
 
     // A tree with a long path.
