@@ -71,10 +71,10 @@ public:
             ::close(fd);
     }
 
-    bool link(quint16 port, const QList<QByteArray> &introduction)
+    bool link(quint16 port, const QList<QByteArray> &introduction, const QByteArray *secret = nullptr)
     {
         ClientHandshake::Result result;
-        if (!ClientHandshake::run(QHostAddress::LocalHost, port, nullptr, introduction, 10000, result))
+        if (!ClientHandshake::run(QHostAddress::LocalHost, port, secret, introduction, 10000, result))
             return false;
         fd = result.fd;
         buffer = result.leftover;
@@ -120,11 +120,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(work.isValid());
-        ASSERT_TRUE(writeFile(rosterPath(), R"({"users": [
+        writeRoster("127.0.0.1", QByteArray());
+    }
+
+    void writeRoster(const QByteArray &address, const QByteArray &secret)
+    {
+        ASSERT_TRUE(writeFile(rosterPath(), R"({"secret": ")" + secret + R"(", "users": [
  {"id": "1001", "login": "alice", "displayName": "Alice", "status": 1, "kind": 0,
-  "logins": [{"key": "alice-1", "address": "127.0.0.1:0"}]},
+  "logins": [{"key": "alice-1", "address": ")" + address + R"(:0"}]},
  {"id": "1002", "login": "bob", "displayName": "Bob", "status": 1, "kind": 0,
-  "logins": [{"key": "bob-1", "address": "127.0.0.1:0"}]}]})"));
+  "logins": [{"key": "bob-1", "address": ")" + address + R"(:0"}]}]})"));
     }
 
     QString path(const QString &name) const { return work.filePath(name); }
@@ -214,6 +219,29 @@ TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
 // Slow enough that the transfer is still running when the test acts on it.
 const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
 constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
+
+TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
+{
+    // Listening on every address is beyond loopback: every connection must prove the secret.
+    const QByteArray secret = "the roster's secret 7f3a9c";
+    writeRoster("0.0.0.0", secret);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "proved"));
+    bob.start(hostArguments("1002", "bob"));
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+    const quint16 port = static_cast<quint16>(listening.mid(10).toUInt());
+    const QList<QByteArray> introduction{"link", "1001", "alice-1", "bob-1"};
+    const QByteArray wrong = "not the roster's secret 000";
+    EXPECT_FALSE(FakePeer().link(port, introduction)) << "a peer without the secret is closed";
+    EXPECT_FALSE(FakePeer().link(port, introduction, &wrong)) << "a peer with another secret is closed";
+
+    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002"),
+                                                               path(QStringLiteral("note.txt"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("note.txt"))), "proved");
+    EXPECT_FALSE(transcripts().find(secret.toStdString()) != std::string::npos) << "the secret is never shown";
+}
 
 class HostCancel : public HostTransfer, public ::testing::WithParamInterface<bool>
 {
