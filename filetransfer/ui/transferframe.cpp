@@ -298,6 +298,7 @@ void TransferFrame::retranslateUi()
 void TransferFrame::connectSignals()
 {
     connect(&antivirus, &AntivirusManager::scanCompleted, this, &TransferFrame::onScanFileCompleted);
+    connect(&antivirus, &AntivirusManager::scanError, this, &TransferFrame::onScanFileError);
     connect(&antivirus, &AntivirusManager::allFilesScanned, this, &TransferFrame::onAllFilesScanned);
     connect(this, &TransferFrame::sendingStarted, this, &TransferFrame::onSendingStartedPriv, Qt::QueuedConnection);
     connect(this, &TransferFrame::sendingProgress, this, &TransferFrame::onSendingProgressPriv, Qt::QueuedConnection);
@@ -976,7 +977,7 @@ void TransferFrame::postNotice(const QString &text, int kind)
 
 void TransferFrame::applyAutoClose()
 {
-    if (!hadErrors && chkAutoClose->isChecked())
+    if (!hadErrors && !scanFailed && chkAutoClose->isChecked())
         onBtnClose();
     else
         chkAutoClose->hide();
@@ -1062,8 +1063,11 @@ void TransferFrame::updateState()
     case StateScanCompleted: {
         scanDone = true;
         btnPause->setEnabled(false);
-        const QString outcome = virusFound ? tr("Viruses had been detected") : tr("Virus scan completed");
-        status = virusFound ? outcome : hadErrors ? tr("Completed with errors") : outcome;
+        // A file that could not be scanned must never read as clean.
+        const QString outcome = virusFound ? tr("Viruses had been detected")
+                                : scanFailed ? tr("Virus scan failed")
+                                             : tr("Virus scan completed");
+        status = (virusFound || scanFailed) ? outcome : hadErrors ? tr("Completed with errors") : outcome;
         btnCancel->setText(tr("Close"));
         pbPercents->setRange(0, 1);
         pbPercents->setValue(1);
@@ -1162,6 +1166,18 @@ void TransferFrame::onScanFileCompleted(const QString &path, bool haveViruses)
         btnExecuteSingleFile->setEnabled(false);
     pbPercents->hide();
     lblImportantInfo->show();
+}
+
+void TransferFrame::onScanFileError(const QString &path)
+{
+    scanFailed = true;
+    for (int i = 0, n = treeFiles->topLevelItemCount(); i < n; ++i) {
+        QTreeWidgetItem *row = treeFiles->topLevelItem(i);
+        if (rowData(row, RoleFullPath).toString() == path) {
+            row->setIcon(0, skinIcon("filetransfer/failed.png"));
+            break;
+        }
+    }
 }
 
 void TransferFrame::onAllFilesScanned()

@@ -126,6 +126,7 @@ signals:
 public slots:
     // Results of the virus scan of the received files.
     void onScanFileCompleted(const QString &path, bool haveViruses);
+    void onScanFileError(const QString &path);
     void onAllFilesScanned();
 
 private slots:
@@ -222,6 +223,7 @@ private:
     bool hadErrors = false;
     bool scanDone = false;
     bool virusFound = false;
+    bool scanFailed = false; // some file could not be scanned
     bool eventPosted = false;
     bool closing = false;
     bool speedSampled = false;

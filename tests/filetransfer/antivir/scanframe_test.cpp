@@ -6,6 +6,7 @@
 #include "antivir/installedproductscanner.h"
 #include "ui/transferframe.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,6 +139,25 @@ TEST_F(ScanFrameTest, FrameShowsScanningUntilTheToolAnswers)
     EXPECT_FALSE(infected(frame, 0));
     EXPECT_FALSE(infected(frame, 1));
     EXPECT_EQ(frameNotices(session), std::vector<std::string>{"Receiving files completed. Virus scan completed"});
+}
+
+// Guards a mended fault: a scan that could not run ended as "Virus scan completed".
+TEST_F(ScanFrameTest, AToolThatCrashesNeverReadsAsClean)
+{
+    context().settings.scanExternalTool = true;
+    context().settings.usedAvFilePath =
+        antivirtest::writeScript(dir.path(), QStringLiteral("tool"), "kill -SEGV $$").toStdString();
+    context().settings.usedAvNameCmdName = "$path";
+
+    FTSession *session = receive({"one"});
+    ASSERT_NE(session, nullptr);
+    TransferFrame *frame = session->frame();
+    frame->findChild<QCheckBox *>(QStringLiteral("chkAutoClose"))->setChecked(true);
+    ASSERT_TRUE(waitFor([&] { return frame->state() == TransferFrame::StateScanCompleted; }));
+    EXPECT_EQ(frame->statusText(), QStringLiteral("Virus scan failed"));
+    EXPECT_FALSE(infected(frame, 0));
+    EXPECT_EQ(frameNotices(session), std::vector<std::string>{"Receiving files completed. Virus scan failed"});
+    EXPECT_FALSE(session->frame() == nullptr) << "a failed scan must not close the frame by itself";
 }
 
 TEST_F(ScanFrameTest, NothingIsScannedWhenScanningIsOff)
