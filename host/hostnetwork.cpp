@@ -83,6 +83,10 @@ void HostNetwork::closeAll()
     for (PeerLink *link : all)
         link->close();
     links.clear();
+    {
+        std::lock_guard<std::mutex> guard(linkedLock);
+        linked.clear();
+    }
     if (!portFile.isEmpty())
         QFile::remove(portFile);
 }
@@ -105,6 +109,12 @@ bool HostNetwork::resolve(const QByteArray &loginKey, QHostAddress &address, qui
         return false;
     port = static_cast<quint16>(number);
     return true;
+}
+
+bool HostNetwork::isLinked(const QByteArray &loginKey) const
+{
+    std::lock_guard<std::mutex> guard(linkedLock);
+    return linked.contains(loginKey);
 }
 
 bool HostNetwork::sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields)
@@ -220,6 +230,10 @@ void HostNetwork::adopt(PeerLink *link)
         old->deleteLater();
     }
     links.insert(link->loginKey(), link);
+    {
+        std::lock_guard<std::mutex> guard(linkedLock);
+        linked.insert(link->loginKey());
+    }
     connect(link, &PeerLink::frameReceived, this,
             [this](PeerLink *from, const QList<QByteArray> &fields) { emit frameFromLogin(from->loginKey(), fields); });
     connect(link, &PeerLink::closed, this, &HostNetwork::onLinkClosed);
@@ -232,6 +246,10 @@ void HostNetwork::onLinkClosed(PeerLink *link)
     if (links.value(link->loginKey()) != link)
         return;
     links.remove(link->loginKey());
+    {
+        std::lock_guard<std::mutex> guard(linkedLock);
+        linked.remove(link->loginKey());
+    }
     emit linkDown(link->loginKey());
 }
 

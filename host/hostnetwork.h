@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <mutex>
+
 class IncomingHandshake;
 class PeerLink;
 class QTcpServer;
@@ -34,7 +36,8 @@ public:
     // The version this side's plugin answers to data connections.
     void setPluginVersion(const QByteArray &version) { pluginVersion = version; }
     quint16 port() const;
-    bool isLinked(const QByteArray &loginKey) const { return links.contains(loginKey); }
+    // Callable from any thread (the plugin looks users up from its connection threads).
+    bool isLinked(const QByteArray &loginKey) const;
     bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
     void closeAll();
 
@@ -70,6 +73,8 @@ private:
     QString portFile;
     QTcpServer *server = nullptr;
     QHash<QByteArray, PeerLink *> links;
+    mutable std::mutex linkedLock;
+    QSet<QByteArray> linked; // the keys of links, for other threads
     QSet<QByteArray> connecting;
     QTimer retry;
     bool closing = false;

@@ -160,10 +160,9 @@ QString HostWindow::markupToHtml(const QString &markup)
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         out += html.mid(at, match.capturedStart() - at);
-        QUrl url;
-        url.setScheme(QStringLiteral("furl"));
-        url.setPath(QString::fromLatin1(QUrl::toPercentEncoding(match.captured(1))));
-        out += QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString().toHtmlEscaped(), match.captured(2));
+        // Every byte of the target but letters and digits is encoded: it cannot leave the attribute.
+        const QString href = QStringLiteral("furl:") + QString::fromLatin1(QUrl::toPercentEncoding(match.captured(1)));
+        out += QStringLiteral("<a href=\"%1\">%2</a>").arg(href, match.captured(2));
         at = match.capturedEnd();
     }
     out += html.mid(at);
@@ -184,7 +183,7 @@ void HostWindow::onLink(const QUrl &url)
     if (url.scheme() != QLatin1String("furl"))
         return;
     // The text was HTML-escaped before it became a link.
-    QString target = QUrl::fromPercentEncoding(url.path().toLatin1());
+    QString target = QUrl::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     target.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
         .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""))
         .replace(QStringLiteral("&#x27;"), QStringLiteral("'"));

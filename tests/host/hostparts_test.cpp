@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "authenticator.h"
+#include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
 #include "textescape.h"
@@ -178,3 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"secret":"0123456789abcdef0123","users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000"}]}]})",
                    true}),
     [](const ::testing::TestParamInfo<RosterCase> &info) { return std::string(info.param.name); });
+
+struct MarkupCase {
+    const char *name;
+    QString markup;
+    QString html;
+};
+
+class ConversationMarkup : public ::testing::TestWithParam<MarkupCase>
+{
+};
+
+TEST_P(ConversationMarkup, BecomesHtmlWithoutThePartnersTags)
+{
+    EXPECT_EQ(HostWindow::markupToHtml(GetParam().markup).toStdString(), GetParam().html.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConversationMarkup,
+    ::testing::Values(
+        MarkupCase{"BoldAndBreak", QStringLiteral("[b]3[/b] files[br]a.txt"), QStringLiteral("<b>3</b> files<br>a.txt")},
+        MarkupCase{"PartnerHtmlStaysText", QStringLiteral("<img src=x onerror=1>.txt"),
+                   QStringLiteral("&lt;img src=x onerror=1&gt;.txt")},
+        MarkupCase{"FolderLink", QStringLiteral("[furl=/home/bob/Received Files]Open the directory[/furl]"),
+                   QStringLiteral("<a href=\"furl:%2Fhome%2Fbob%2FReceived%20Files\">Open the directory</a>")},
+        MarkupCase{"QuoteInTargetCannotLeaveTheAttribute", QStringLiteral("[furl=/x\" onclick=\"y]open[/furl]"),
+                   QStringLiteral("<a href=\"furl:%2Fx%26quot%3B%20onclick%3D%26quot%3By\">open</a>")}),
+    [](const ::testing::TestParamInfo<MarkupCase> &info) { return std::string(info.param.name); });
+
+TEST(ConversationLinks, EncodedBracketsAndSeparatorsBecomeThePath)
+{
+    EXPECT_EQ(HostWindow::linkTarget(QStringLiteral("\\home\\bob\\a") + QChar(2) + QStringLiteral("1") + QChar(3) + QStringLiteral(".txt"))
+                  .toStdString(),
+              "/home/bob/a[1].txt");
+}
