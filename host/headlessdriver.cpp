@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTreeWidget>
 
 #include <unistd.h>
 
@@ -156,6 +158,11 @@ void HeadlessDriver::onCommand()
             finish(tracker->completedCount() == tracker->startedCount() ? 0 : 1);
             return;
         }
+        if (line.startsWith(QLatin1String("file "))) {
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            fileAction(words.value(1), words.value(2).toInt());
+            continue;
+        }
         if (!line.startsWith(QLatin1String("click "))) {
             print(QStringLiteral("unknown command"));
             continue;
@@ -192,6 +199,35 @@ void HeadlessDriver::runClicks()
         if (found)
             QTimer::singleShot(0, found, &QAbstractButton::click);
     }
+}
+
+void HeadlessDriver::fileAction(const QString &text, int row)
+{
+    // What a person does through a file row's context menu in the transfer window.
+    QTreeWidget *tree = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QTreeWidget *candidate : window->findChildren<QTreeWidget *>(QStringLiteral("treeFiles"))) {
+            if (!tree && window->isVisible())
+                tree = candidate;
+        }
+    }
+    QTreeWidgetItem *item = tree ? tree->topLevelItem(row) : nullptr;
+    bool done = false;
+    if (item) {
+        tree->setCurrentItem(item);
+        emit tree->customContextMenuRequested(tree->visualItemRect(item).center());
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                if (!done && action->text() == text && action->isEnabled()) {
+                    action->trigger();
+                    done = true;
+                }
+            }
+            menu->close();
+        }
+    }
+    print(QStringLiteral("file %1 %2 %3").arg(TextEscape::forTerminal(text)).arg(row).arg(done ? QStringLiteral("done")
+                                                                                                : QStringLiteral("unavailable")));
 }
 
 void HeadlessDriver::checkDone()

@@ -13,8 +13,9 @@ class PluginHost;
 class TransferTracker;
 
 // Runs a host without a person: answers requests and boxes by itself, sends the given paths at
-// start, prints one line per notice, chat text, event and ended transfer, takes "click <button>"
-// and "quit" lines on standard input, and ends the process when no transfer is left.
+// start, prints one line per notice, chat text, event and ended transfer, takes "click <button>",
+// "file <menu entry> <row>" and "quit" lines on standard input, and ends the process when no
+// transfer is left.
 class HeadlessDriver final : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     void onCommand();
     void checkDone();
     void runClicks();
+    void fileAction(const QString &text, int row);
     void finish(int code);
     void shutDown(int code);
 

@@ -282,6 +282,30 @@ TEST_F(HostTransfer, APausedTransferResumesAndCompletes)
     EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
 }
 
+TEST_F(HostTransfer, OneFilePausedAndResumedCompletesWithTheOthers)
+{
+    const qint64 size = 2 * 1000 * 1000;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(writeFile(path(QStringLiteral("pair/f%1.bin").arg(i)), patternBytes(size, 10 + i)));
+    startBoth({}, slowLink, {path(QStringLiteral("pair"))});
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    QString paused;
+    for (int attempt = 0; attempt < 500 && !paused.endsWith(QLatin1String(" done")); ++attempt) {
+        // The row takes its file id once the file has started.
+        alice.write("file Pause 0");
+        paused = alice.waitForLine(QStringLiteral("file Pause"));
+        if (paused.isEmpty())
+            break;
+    }
+    ASSERT_EQ(paused.toStdString(), "file Pause 0 done") << transcripts();
+    alice.write("file Resume 0");
+    EXPECT_EQ(alice.waitForLine(QStringLiteral("file Resume")).toStdString(), "file Resume 0 done") << transcripts();
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(readFile(received(QStringLiteral("pair/f%1.bin").arg(i))), patternBytes(size, 10 + i)) << i;
+}
+
 TEST_F(HostTransfer, AKilledReceiverLeavesThePartFileAndTheSenderEndsOffline)
 {
     ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 5)));
