@@ -380,10 +380,11 @@ TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
                                       "login_session_key=\"alice-1\" total_size=\"3\" total_files_count=\"3\"><files>"
                                       "<0 rel_file_path=\"..\\..\\..\\escaped.txt\" modified_time=\"1\" size=\"1\"/>"
                                       "<1 rel_file_path=\"\\tmp\\absolute.txt\" modified_time=\"1\" size=\"1\"/>"
-                                      "<2 rel_file_path=\"&#27;]0;owned&#7;.txt\" modified_time=\"1\" size=\"1\"/>"
+                                      "<2 rel_file_path=\"\x1b]0;owned\x07.txt\" modified_time=\"1\" size=\"1\"/>"
                                       "</files></xml>"}));
     const QString notification = bob.waitForLine(QStringLiteral("notification: "));
     ASSERT_FALSE(notification.isEmpty()) << bob.transcript().toStdString();
+    EXPECT_TRUE(notification.contains(QLatin1String("\\x1b]0;owned\\x07.txt"))) << notification.toStdString();
     for (const QString &line : bob.lines())
         EXPECT_FALSE(line.contains(QChar(0x1b)) || line.contains(QChar(7))) << line.toStdString();
     // Whatever the plugin answers, nothing may appear outside the profile's received folder.
@@ -392,9 +393,33 @@ TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
     ClientHandshake::Result data;
     if (ClientHandshake::run(QHostAddress::LocalHost, port, nullptr,
                              {"data", "1001", "alice-1", "bob-1", "1001_alice-1_1_2", "3.0"}, 10000, data)) {
-        const QByteArray junk = WireFormat::frame(QByteArray(64, '\xff'));
-        ::send(data.fd, junk.constData(), static_cast<size_t>(junk.size()), MSG_NOSIGNAL);
-        ::close(data.fd);
+        FakePeer connection;
+        connection.fd = data.fd;
+        connection.buffer = data.leftover;
+        // Header and data packets whose own names climb out, for the files the request listed.
+        for (quint32 sequence = 1; sequence <= 3; ++sequence) {
+            const QByteArray name = sequence == 1 ? "..\\..\\..\\escaped.txt" : sequence == 2 ? "\\tmp\\absolute.txt"
+                                                                                        : "..\\escaped2.txt";
+            QByteArray packet;
+            auto put = [&packet](quint64 value, int bytes) {
+                for (int i = 0; i < bytes; ++i)
+                    packet.append(static_cast<char>((value >> (8 * i)) & 0xff));
+            };
+            put(0x05, 1);                              // header and data
+            put((quint64(1700000000) << 32) | sequence, 8);
+            put(2, 1);                                 // kind
+            put(1, 8);                                 // size
+            put(0x20, 4);                              // attributes
+            put(1, 8);                                 // modified time
+            put(static_cast<quint64>(name.size()), 4);
+            packet.append(name);
+            put(0, 8);                                 // position
+            put(1, 4);                                 // data length
+            packet.append('X');
+            const QByteArray message = WireFormat::frame(packet);
+            ::send(data.fd, message.constData(), static_cast<size_t>(message.size()), MSG_NOSIGNAL);
+        }
+        connection.next(5000); // the receiver's first answer: it has read the packets
     }
     bob.write("quit");
     EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
