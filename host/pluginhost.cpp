@@ -115,13 +115,14 @@ bool PluginHost::start(QString &error)
 
 void PluginHost::stop()
 {
-    if (network)
-        network->closeAll();
+    // The links stay up while the plugin shuts down: it may still tell partners something.
     if (running && loaded) {
         running = false;
         loaded->onLogout();
         loaded->shutdown();
     }
+    if (network)
+        network->closeAll();
 }
 
 quint16 PluginHost::port() const
