@@ -18,6 +18,7 @@ void HostProcess::start(const QStringList &arguments)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // Only matters in sanitizer builds: the host's leak check ignores the platform's screen.
     environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_LSAN_SUPPRESSIONS));
+    environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral(FT_HOST_PATH), QStringList{QStringLiteral("--headless")} + arguments);
