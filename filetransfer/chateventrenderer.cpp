@@ -7,6 +7,7 @@
 #include "transferengine/ftutility.h"
 #include "userobj.h"
 
+#include "bytetext.h"
 #include "pluginapi/ipluginhost.h"
 
 #include <QCoreApplication>
@@ -16,25 +17,13 @@
 
 namespace {
 
-// Trims bytes up to 32 (blanks and control characters) at both ends.
-std::string trimmed(const std::string &text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 std::vector<std::string> splitFields(const std::string &text)
 {
     std::vector<std::string> fields;
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        fields.push_back(trimmed(text.substr(start, end == std::string::npos ? std::string::npos : end - start)));
+        fields.push_back(trimmedBytes(text.substr(start, end == std::string::npos ? std::string::npos : end - start)));
         if (end == std::string::npos)
             break;
         start = end + 1;

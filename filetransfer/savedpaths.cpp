@@ -5,22 +5,12 @@
 
 #include "lib_qelvan/exception.h"
 #include "lib_qelvan/file.h"
+#include "bytetext.h"
 #include "pluginapi/ipluginhost.h"
 
 #include <QString>
 
 namespace {
-
-std::string trimmed(const std::string &text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 bool hasLineBreak(const std::string &text)
 {
@@ -50,7 +40,7 @@ void SavedPaths::ensureLoaded()
         const size_t equals = line.find('=');
         if (equals == std::string::npos)
             continue;
-        paths[trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
+        paths[trimmedBytes(line.substr(0, equals))] = trimmedBytes(line.substr(equals + 1));
     }
 }
 
