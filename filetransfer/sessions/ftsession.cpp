@@ -163,9 +163,9 @@ void FTSession::announceRequest()
         unsigned action;
         const char *label;
         const char *description;
-    } actions[] = {{1, "Save", "Save the files to default folder"},
-                   {2, "Save as", "Save the files to a custom folder"},
-                   {4, "Reject", "Reject the file transfer"}};
+    } actions[] = {{1, QT_TRANSLATE_NOOP("QObject", "Save"), QT_TRANSLATE_NOOP("QObject", "Save the files to default folder")},
+                   {2, QT_TRANSLATE_NOOP("QObject", "Save as"), QT_TRANSLATE_NOOP("QObject", "Save the files to a custom folder")},
+                   {4, QT_TRANSLATE_NOOP("QObject", "Reject"), QT_TRANSLATE_NOOP("QObject", "Reject the file transfer")}};
     for (const auto &action : actions) {
         const std::u16string label = QCoreApplication::translate("QObject", action.label).toStdU16String();
         const std::u16string longer = QCoreApplication::translate("QObject", action.description).toStdU16String();

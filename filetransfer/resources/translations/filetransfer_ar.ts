@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>مشغول</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>حفظ الملفات في المجلد الافتراضي</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>حفظ الملفات في مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>رفض نقل الملفات</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>Зает</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Запазване на файловете в папката по подразбиране</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Запиши като</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Запазване на файловете в друга папка</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Отхвърли</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Отказване на прехвърлянето на файлове</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Busy</source>
         <translation>Zaneprázdněn</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Uložit soubory do výchozí složky</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Uložit soubory do jiné složky</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Odmítnout</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Odmítnout přenos souborů</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

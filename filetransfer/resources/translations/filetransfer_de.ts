@@ -327,6 +327,30 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Busy</source>
         <translation>Beschäftigt</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Dateien im Standardordner speichern</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Dateien in einem anderen Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Dateiübertragung ablehnen</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</translation>
         <source>You canceled the transfer</source>
         <translation>You canceled the transfer</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Save the files to default folder</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Save the files to a custom folder</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Reject the file transfer</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

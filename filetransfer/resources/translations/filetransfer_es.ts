@@ -327,6 +327,30 @@ Estas versiones no son compatibles.</translation>
         <source>Busy</source>
         <translation>Ocupado</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Guardar los archivos en la carpeta predeterminada</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Guardar los archivos en otra carpeta</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Rechazar la transferencia de archivos</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>مشغول</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>ذخیرهٔ فایل‌ها در پوشهٔ پیش‌فرض</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>ذخیره به‌عنوان</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>ذخیرهٔ فایل‌ها در پوشه‌ای دیگر</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>رد کردن</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>رد کردن انتقال فایل</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ Ces versions sont incompatibles.</translation>
         <source>Busy</source>
         <translation>Occupé</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Enregistrer les fichiers dans le dossier par défaut</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Enregistrer les fichiers dans un autre dossier</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Refuser le transfert de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>עסוק</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>שמירת הקבצים בתיקיית ברירת המחדל</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>שמירה בשם</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>שמירת הקבצים בתיקייה אחרת</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>דחייה</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>דחיית העברת הקבצים</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ Le due versioni non sono compatibili.</translation>
         <source>Busy</source>
         <translation>Occupato</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Salva i file nella cartella predefinita</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Salva i file in un'altra cartella</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Rifiuta il trasferimento di file</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>取り込み中</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>既定のフォルダーにファイルを保存します</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>保存先を指定</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>ファイルを保存するフォルダーを指定します</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>ファイル転送を拒否します</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

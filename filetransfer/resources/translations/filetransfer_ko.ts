@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>다른 용무 중</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>기본 폴더에 파일 저장</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>다른 폴더에 파일 저장</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>거부</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>파일 전송 거부</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

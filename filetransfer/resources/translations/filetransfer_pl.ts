@@ -327,6 +327,30 @@ Te wersje są niezgodne.</translation>
         <source>Busy</source>
         <translation>Zajęty</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Zapisz pliki w folderze domyślnym</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Zapisz pliki w innym folderze</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Odrzuć przesyłanie plików</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ Essas versões não são compatíveis.</translation>
         <source>Busy</source>
         <translation>Ocupado</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Salvar os arquivos na pasta padrão</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Salvar os arquivos em outra pasta</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Recusar a transferência de arquivos</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>Занят</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Сохранить файлы в папку по умолчанию</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Сохранить файлы в другую папку</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Отклонить передачу файлов</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

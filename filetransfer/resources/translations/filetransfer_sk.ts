@@ -327,6 +327,30 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Busy</source>
         <translation>Zaneprázdnený</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Uložiť súbory do predvoleného priečinka</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Uložiť súbory do iného priečinka</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Odmietnuť</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Odmietnuť prenos súborov</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ Bu sürümler uyumsuz.</translation>
         <source>Busy</source>
         <translation>Meşgul</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>Dosyaları varsayılan klasöre kaydet</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>Dosyaları başka bir klasöre kaydet</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reddet</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>Dosya aktarımını reddet</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>

@@ -327,6 +327,30 @@ These versions are incompatible.</source>
         <source>Busy</source>
         <translation>忙碌</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the files to default folder</source>
+        <translation>将文件保存到默认文件夹</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Save the files to a custom folder</source>
+        <translation>将文件保存到自定义文件夹</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Reject the file transfer</source>
+        <translation>拒绝文件传输</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
