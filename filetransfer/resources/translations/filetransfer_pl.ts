@@ -349,7 +349,7 @@ Te wersje są niezgodne.</translation>
     </message>
     <message>
         <source>Reject the file transfer</source>
-        <translation>Odrzuć przesyłanie plików</translation>
+        <translation>Odrzuć transfer plików</translation>
     </message>
 </context>
 <context>
