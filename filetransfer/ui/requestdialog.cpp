@@ -113,23 +113,25 @@ QString menuTitle()
 RequestDialog::Prompts RequestDialog::defaultPrompts()
 {
     Prompts defaults;
-    defaults.chooseDirectory = [](QWidget *parent, const QString &title, const QString &start) {
-        QPointer<QFileDialog> chooser = new QFileDialog(parent, title, start);
-        chooser->setFileMode(QFileDialog::Directory);
-        chooser->setOption(QFileDialog::ShowDirsOnly);
+    // Runs the chooser modally; empty when cancelled or when its parent went away meanwhile.
+    const auto runChooser = [](QFileDialog *dialog) {
+        QPointer<QFileDialog> chooser = dialog;
         const bool chosen = chooser->exec() == QDialog::Accepted && chooser;
         const QStringList files = chosen ? chooser->selectedFiles() : QStringList();
         delete chooser;
         return files.value(0);
     };
-    defaults.chooseSaveFile = [](QWidget *parent, const QString &title, const QString &start) {
-        QPointer<QFileDialog> chooser = new QFileDialog(parent, title, start);
+    defaults.chooseDirectory = [runChooser](QWidget *parent, const QString &title, const QString &start) {
+        auto *chooser = new QFileDialog(parent, title, start);
+        chooser->setFileMode(QFileDialog::Directory);
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+        return runChooser(chooser);
+    };
+    defaults.chooseSaveFile = [runChooser](QWidget *parent, const QString &title, const QString &start) {
+        auto *chooser = new QFileDialog(parent, title, start);
         chooser->setAcceptMode(QFileDialog::AcceptSave);
         chooser->setFileMode(QFileDialog::AnyFile);
-        const bool chosen = chooser->exec() == QDialog::Accepted && chooser;
-        const QStringList files = chosen ? chooser->selectedFiles() : QStringList();
-        delete chooser;
-        return files.value(0);
+        return runChooser(chooser);
     };
     defaults.askReplace = [](QWidget *parent, const QString &title, const QString &text) {
         QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text,
