@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "headlessdriver.h"
+#include "hostnetwork.h"
 #include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
@@ -84,11 +85,12 @@ int main(int argc, char *argv[])
                                     ? parser.value(profileOption)
                                     : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                           + QLatin1Char('/') + QString::fromUtf8(loginKey);
-    hostOptions.runFolder = parser.isSet(runOption) ? parser.value(runOption)
-                                                    : QFileInfo(parser.value(rosterOption)).absolutePath()
-                                                          + QStringLiteral("/run");
+    const QString runFolder = parser.isSet(runOption) ? parser.value(runOption)
+                                                      : QFileInfo(parser.value(rosterOption)).absolutePath()
+                                                            + QStringLiteral("/run");
     TcpModuleConnection::setRateLimit(parser.value(rateOption).toLongLong());
-    PluginHost host(roster, userId, loginKey, hostOptions);
+    HostNetwork network(roster, userId, loginKey, runFolder);
+    PluginHost host(roster, userId, loginKey, &network, hostOptions);
     if (!host.start(error))
         return fail(error);
 

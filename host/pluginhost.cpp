@@ -3,10 +3,9 @@
 
 #include "hostchatevent.h"
 #include "hostimage.h"
-#include "hostnetwork.h"
 #include "hostrecord.h"
 #include "hostrendersource.h"
-#include "tcpmoduleconnection.h"
+#include "hosttransport.h"
 
 #include "lib_qelvan/tlsmanager.h"
 #include "lib_qelvan/xmlnode.h"
@@ -55,10 +54,10 @@ QImage initials(const QString &name, int size)
 
 } // namespace
 
-PluginHost::PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, Options hostOptions,
-                       QObject *parent)
+PluginHost::PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, HostTransport *transport,
+                       Options hostOptions, QObject *parent)
     : QObject(parent), rosterData(roster), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
-      options(std::move(hostOptions))
+      options(std::move(hostOptions)), network(transport)
 {
     documents = folderBytes(options.profileFolder + QStringLiteral("/Documents"));
     dataFolder = folderBytes(options.profileFolder + QStringLiteral("/data"));
@@ -99,12 +98,11 @@ bool PluginHost::start(QString &error)
         error = QStringLiteral("the plugin gave no object");
         return false;
     }
-    network = new HostNetwork(rosterData, ownUserId, ownLoginKey, options.runFolder, this);
     network->setPluginVersion(loaded->version());
-    connect(network, &HostNetwork::linkUp, this, &PluginHost::onLinkChanged);
-    connect(network, &HostNetwork::linkDown, this, &PluginHost::onLinkChanged);
-    connect(network, &HostNetwork::frameFromLogin, this, &PluginHost::onFrame);
-    connect(network, &HostNetwork::dataConnectionArrived, this, &PluginHost::onDataConnection);
+    connect(network, &HostTransport::linkUp, this, &PluginHost::onLinkChanged);
+    connect(network, &HostTransport::linkDown, this, &PluginHost::onLinkChanged);
+    connect(network, &HostTransport::frameFromLogin, this, &PluginHost::onFrame);
+    connect(network, &HostTransport::dataConnectionArrived, this, &PluginHost::onDataConnection);
 
     loaded->setHost(this);
     loaded->setLanguage("en");
@@ -267,7 +265,7 @@ qelvan::IModuleConnection *PluginHost::openModuleConnection(const char *partnerI
     return network->openDataConnection(QByteArray(partnerLoginKey), QByteArray(sessionId), QByteArray(loaded->version()));
 }
 
-void PluginHost::onDataConnection(const QByteArray &fromUserId, TcpModuleConnection *connection)
+void PluginHost::onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection)
 {
     HostUser peer;
     if (!loaded || !running || !fillUser(peer, fromUserId)) {

@@ -18,9 +18,8 @@
 #include <mutex>
 #include <string>
 
-class HostNetwork;
+class HostTransport;
 class IPlugin;
-class TcpModuleConnection;
 
 // One logged-in user of the stand-in chat client: loads the plugin, offers it the host's
 // services and carries its messages and data connections to the other hosts of the roster.
@@ -35,10 +34,11 @@ public:
     struct Options {
         QString pluginPath;
         QString profileFolder; // holds "data" (the plugin's) and "Documents"
-        QString runFolder;     // published ports of logins with port 0
     };
 
-    PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, Options options, QObject *parent = nullptr);
+    // The transport carries this login's documents and data connections; it outlives the host.
+    PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, HostTransport *transport, Options options,
+               QObject *parent = nullptr);
     ~PluginHost() override;
 
     // Loads the plugin, logs the user in and starts listening; false with a reason.
@@ -121,7 +121,7 @@ private:
     void onUiThread(std::function<void()> work);
     void onLinkChanged(const QByteArray &loginKey);
     void onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields);
-    void onDataConnection(const QByteArray &fromUserId, TcpModuleConnection *connection);
+    void onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
     void deliver(IUser *from, const QByteArray &document);
     bool drawSkin();
 
@@ -134,7 +134,7 @@ private:
     QString skinFolder;
     QLibrary library;
     IPlugin *loaded = nullptr;
-    HostNetwork *network = nullptr;
+    HostTransport *network = nullptr;
     QHash<QByteArray, bool> reportedOnline; // user id -> last status given to the plugin
     mutable std::mutex skinLock;
     std::string skinPath;

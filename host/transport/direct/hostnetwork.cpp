@@ -19,7 +19,7 @@
 
 HostNetwork::HostNetwork(const Roster &rosterData, QByteArray userId, QByteArray loginKey, QString folder,
                          QObject *parent)
-    : QObject(parent), roster(rosterData), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
+    : HostTransport(parent), roster(rosterData), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
       runFolder(std::move(folder))
 {
     retry.setInterval(RetryMs);
@@ -253,8 +253,8 @@ void HostNetwork::onLinkClosed(PeerLink *link)
     emit linkDown(link->loginKey());
 }
 
-TcpModuleConnection *HostNetwork::openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
-                                                     const QByteArray &version)
+qelvan::IModuleConnection *HostNetwork::openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
+                                                           const QByteArray &version)
 {
     QHostAddress address;
     quint16 port = 0;

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "pluginapi/imoduleconnection.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// What the host needs from a network: which logins of its contacts are reachable, delivering
+// frames (plugin documents, conversation events) to a login, and opening and accepting data
+// connections. Lives on the user-interface thread, except isLinked and openDataConnection,
+// which the plugin calls from its connection threads.
+class HostTransport : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HostTransport)
+
+public:
+    using QObject::QObject;
+    ~HostTransport() override = default;
+
+    // Starts reaching the other logins; false with a reason.
+    virtual bool listen(QString &error) = 0;
+    // The version this side's plugin answers to data connections.
+    virtual void setPluginVersion(const QByteArray &version) = 0;
+    // The local port others connect to, 0 when the backend has none.
+    virtual quint16 port() const = 0;
+    virtual bool isLinked(const QByteArray &loginKey) const = 0;
+    virtual bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) = 0;
+    virtual void closeAll() = 0;
+    // Blocking. Null when the partner login cannot be reached.
+    virtual qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey,
+                                                          const QByteArray &sessionId,
+                                                          const QByteArray &version) = 0;
+
+signals:
+    void linkUp(const QByteArray &loginKey);
+    void linkDown(const QByteArray &loginKey);
+    void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
+    // A partner opened a data connection; the receiver takes it.
+    void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
+};
