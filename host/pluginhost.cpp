@@ -190,11 +190,7 @@ bool PluginHost::isOnline(const QByteArray &id) const
         return false;
     if (user->kind == 1 || id == ownUserId)
         return true;
-    for (const Roster::Login &login : user->logins) {
-        if (network && network->isLinked(login.key))
-            return true;
-    }
-    return false;
+    return network && network->isUserLinked(*user);
 }
 
 bool PluginHost::fillUser(HostUser &user, const QByteArray &id) const
@@ -239,19 +235,12 @@ bool PluginHost::sendPluginMessage(const char *userId, const char *document)
     const Roster::User *user = rosterData.findUser(id);
     if (!user)
         return false;
-    bool sent = false;
     onUiThread([this, id, text] {
         emit documentSent(id, text);
-        if (const Roster::User *recipient = rosterData.findUser(id)) {
-            for (const Roster::Login &login : recipient->logins) {
-                if (login.key != ownLoginKey)
-                    network->sendToLogin(login.key, {"message", text});
-            }
-        }
+        if (const Roster::User *recipient = rosterData.findUser(id))
+            network->sendToUser(*recipient, {"message", text});
     });
-    for (const Roster::Login &login : user->logins)
-        sent = sent || (login.key != ownLoginKey && network->isLinked(login.key));
-    return sent;
+    return network->isUserLinked(*user);
 }
 
 qelvan::IModuleConnection *PluginHost::openModuleConnection(const char *partnerId, const char *partnerLoginKey,
@@ -425,10 +414,8 @@ bool PluginHost::postEvent(IChatEvent *event)
     onUiThread([this, partner, text, session] {
         emit eventStored(partner, session, text, false);
         // The conversation is shared: the partner's client keeps the event too.
-        if (const Roster::User *user = rosterData.findUser(partner)) {
-            for (const Roster::Login &login : user->logins)
-                network->sendToLogin(login.key, {"event", QByteArray::fromStdString(text), session});
-        }
+        if (const Roster::User *user = rosterData.findUser(partner))
+            network->sendToUser(*user, {"event", QByteArray::fromStdString(text), session});
     });
     return true;
 }

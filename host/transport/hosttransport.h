@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "roster.h"
+
 #include "pluginapi/imoduleconnection.h"
 
 #include <QByteArray>
@@ -29,6 +31,10 @@ public:
     virtual quint16 port() const = 0;
     virtual bool isLinked(const QByteArray &loginKey) const = 0;
     virtual bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) = 0;
+    // Whether some login of the user other than this one is reachable; callable from any thread.
+    virtual bool isUserLinked(const Roster::User &user) const = 0;
+    // Delivers fields to every reachable login of the user but this one.
+    virtual void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) = 0;
     virtual void closeAll() = 0;
     // Blocking. Null when the partner login cannot be reached.
     virtual qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey,

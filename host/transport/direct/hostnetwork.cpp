@@ -123,6 +123,23 @@ bool HostNetwork::sendToLogin(const QByteArray &loginKey, const QList<QByteArray
     return link && link->send(fields);
 }
 
+bool HostNetwork::isUserLinked(const Roster::User &user) const
+{
+    for (const Roster::Login &login : user.logins) {
+        if (login.key != ownLoginKey && isLinked(login.key))
+            return true;
+    }
+    return false;
+}
+
+void HostNetwork::sendToUser(const Roster::User &user, const QList<QByteArray> &fields)
+{
+    for (const Roster::Login &login : user.logins) {
+        if (login.key != ownLoginKey)
+            sendToLogin(login.key, fields);
+    }
+}
+
 void HostNetwork::reconnect()
 {
     if (closing)

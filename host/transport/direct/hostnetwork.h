@@ -38,6 +38,8 @@ public:
     // Callable from any thread (the plugin looks users up from its connection threads).
     bool isLinked(const QByteArray &loginKey) const override;
     bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) override;
+    bool isUserLinked(const Roster::User &user) const override;
+    void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) override;
     void closeAll() override;
 
     // Blocking; callable from any thread. Null when the partner login cannot be reached.

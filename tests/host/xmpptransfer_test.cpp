@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: MIT
+// Two ft-host processes that are clients of a private XMPP server: transfers over bytestreams,
+// and what the hosts refuse from the network.
+#include "hostprocess.h"
+#include "privateprosody.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QDomElement>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <QXmppByteStreamIq.h>
+#include <QXmppClient.h>
+#include <QXmppClientExtension.h>
+#include <QXmppElement.h>
+#include <QXmppMessage.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray patternBytes(qint64 size, int seed)
+{
+    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+    quint32 state = 2166136261u ^ static_cast<quint32>(seed);
+    for (qint64 i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes[static_cast<int>(i)] = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        found << QDir(folder).relativeFilePath(walk.next());
+    found.sort();
+    return found;
+}
+
+// Catches the answer to one IQ the test sends.
+class IqAnswer final : public QXmppClientExtension
+{
+public:
+    bool handleStanza(const QDomElement &stanza) override
+    {
+        if (stanza.tagName() != QLatin1String("iq") || stanza.attribute(QStringLiteral("id")) != waitedId)
+            return false;
+        type = stanza.attribute(QStringLiteral("type"));
+        return true;
+    }
+    QString waitedId;
+    QString type;
+};
+
+// A client the test itself logs in with, to speak to a host as some account would.
+class TestClient
+{
+public:
+    bool logIn(const PrivateProsody &server, const QString &jid, const QString &password)
+    {
+        client.addExtension(answer);
+        QXmppConfiguration configuration;
+        configuration.setJid(jid);
+        configuration.setPassword(password);
+        configuration.setHost(QStringLiteral("127.0.0.1"));
+        configuration.setPort(server.clientPort());
+        configuration.setStreamSecurityMode(QXmppConfiguration::TLSRequired);
+        configuration.setAutoReconnectionEnabled(false);
+        configuration.setCaCertificates(QSslCertificate::fromPath(server.caFile()));
+        QEventLoop wait;
+        QObject::connect(&client, &QXmppClient::connected, &wait, &QEventLoop::quit);
+        QObject::connect(&client, &QXmppClient::error, &wait, &QEventLoop::quit);
+        QTimer::singleShot(20000, &wait, &QEventLoop::quit);
+        client.connectToServer(configuration);
+        wait.exec();
+        return client.isAuthenticated();
+    }
+
+    // The type of the answer ("result" or "error"), empty when none came in time.
+    QString ask(QXmppIq &iq)
+    {
+        answer->waitedId = iq.id();
+        answer->type.clear();
+        client.sendPacket(iq);
+        QEventLoop wait;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (!answer->type.isEmpty())
+                wait.quit();
+        });
+        poll.start(20);
+        QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+        wait.exec();
+        return answer->type;
+    }
+
+    QXmppClient client;
+    IqAnswer *answer = new IqAnswer;
+};
+
+const QString Secret = QStringLiteral("pass-%1-7f3a");
+
+class XmppTransfer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        const QString why = server.start();
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        for (const char *name : {"alice", "bob", "mallory"}) {
+            const QString account = QString::fromLatin1(name);
+            const QString added = server.addAccount(account, Secret.arg(account));
+            ASSERT_TRUE(added.isEmpty()) << added.toStdString();
+        }
+        ASSERT_TRUE(server.addContact(QStringLiteral("alice"), QStringLiteral("bob@localhost"), QStringLiteral("Bob")));
+        ASSERT_TRUE(server.addContact(QStringLiteral("bob"), QStringLiteral("alice@localhost"), QStringLiteral("Alice")));
+    }
+
+    QString path(const QString &name) const { return work.filePath(name); }
+    QString received(const QString &relative) const
+    {
+        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
+    }
+
+    // The account file of a login; extra holds further JSON members.
+    QString accountFile(const QString &user, const QString &resource, const QByteArray &extra = QByteArray(),
+                        const QString &caFile = QString())
+    {
+        const QString folder = path(user + QLatin1Char('-') + resource);
+        EXPECT_TRUE(writeFile(folder + QStringLiteral("/password"), Secret.arg(user).toUtf8() + "\n"));
+        const QString file = folder + QStringLiteral("/account.json");
+        EXPECT_TRUE(writeFile(file, "{\"jid\": \"" + user.toUtf8() + "@localhost/" + resource.toUtf8()
+                                        + "\", \"passwordFile\": \"password\", \"host\": \"127.0.0.1\", \"port\": "
+                                        + QByteArray::number(server.clientPort()) + ", \"caFile\": \""
+                                        + (caFile.isEmpty() ? server.caFile() : caFile).toUtf8() + "\"" + extra + "}"));
+        return file;
+    }
+
+    QStringList hostArguments(const QString &user, const QByteArray &extra = QByteArray())
+    {
+        return {QStringLiteral("--xmpp"), accountFile(user, QStringLiteral("host"), extra), QStringLiteral("--profile"),
+                path(user), QStringLiteral("--timeout"), QStringLiteral("150")};
+    }
+
+    void startBoth(const QStringList &bobExtra, const QByteArray &accountExtra, const QStringList &paths)
+    {
+        bob.start(hostArguments(QStringLiteral("bob"), accountExtra) + bobExtra);
+        ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+        alice.start(hostArguments(QStringLiteral("alice"), accountExtra)
+                    + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
+    }
+
+    std::string transcripts()
+    {
+        return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript() + "\nserver:\n" + server.log())
+            .toStdString();
+    }
+
+    QTemporaryDir work;
+    PrivateProsody server;
+    HostProcess alice;
+    HostProcess bob;
+};
+
+struct PathCase {
+    const char *name;
+    const char *account; // extra account members
+};
+
+class XmppPaths : public XmppTransfer, public ::testing::WithParamInterface<PathCase>
+{
+};
+
+TEST_P(XmppPaths, AFolderTreeArrivesByteForByte)
+{
+    const QString tree = path(QStringLiteral("tree"));
+    const QList<QPair<QString, qint64>> entries{{QStringLiteral("top.bin"), 3 * 1024 * 1024 + 17},
+                                                {QStringLiteral("empty.txt"), 0},
+                                                {QString::fromUtf8("Ünïcödé ✓/ñame.dat"), 20481},
+                                                {QStringLiteral("a/b/c/deep.bin"), 100000}};
+    int seed = 0;
+    for (const auto &entry : entries)
+        ASSERT_TRUE(writeFile(tree + QLatin1Char('/') + entry.first, patternBytes(entry.second, ++seed)));
+
+    startBoth({}, GetParam().account, {tree});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(filesUnder(received(QStringLiteral("tree"))), filesUnder(tree)) << transcripts();
+    seed = 0;
+    for (const auto &entry : entries)
+        EXPECT_EQ(readFile(received(QStringLiteral("tree/") + entry.first)), patternBytes(entry.second, ++seed))
+            << entry.first.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
+                         ::testing::Values(PathCase{"Direct", ""},
+                                           PathCase{"ThroughTheProxy", ", \"directCandidates\": false"}),
+                         [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
+
+TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
+}
+
+TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
+{
+    // Another authority than the one that signed the server's certificate.
+    PrivateProsody other;
+    ASSERT_TRUE(other.start().isEmpty());
+    const QString account = accountFile(QStringLiteral("bob"), QStringLiteral("host"), QByteArray(), other.caFile());
+    bob.start({QStringLiteral("--xmpp"), account, QStringLiteral("--profile"), path(QStringLiteral("bob"))});
+    EXPECT_EQ(bob.finish(30000), 64) << bob.transcript().toStdString();
+    EXPECT_TRUE(bob.transcript().contains(QStringLiteral("not trusted"))) << bob.transcript().toStdString();
+}
+
+TEST_F(XmppTransfer, AWrongPasswordIsRefusedAndNeverShown)
+{
+    const QString account = accountFile(QStringLiteral("bob"), QStringLiteral("host"));
+    ASSERT_TRUE(writeFile(path(QStringLiteral("bob-host/password")), "not-the-password-91c"));
+    bob.start({QStringLiteral("--xmpp"), account, QStringLiteral("--profile"), path(QStringLiteral("bob"))});
+    EXPECT_EQ(bob.finish(30000), 64) << bob.transcript().toStdString();
+    EXPECT_TRUE(bob.transcript().contains(QStringLiteral("refused the login"))) << bob.transcript().toStdString();
+    EXPECT_FALSE(bob.transcript().contains(QStringLiteral("not-the-password")));
+}
+
+TEST_F(XmppTransfer, DocumentsAndStreamOffersFromStrangersAreRefused)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    const QString bobLogin = QStringLiteral("bob@localhost/host");
+
+    // mallory is not in bob's roster: a document from there never reaches the plugin.
+    TestClient mallory;
+    ASSERT_TRUE(mallory.logIn(server, QStringLiteral("mallory@localhost/x"), Secret.arg(QStringLiteral("mallory"))));
+    QXmppElement frame;
+    frame.setTagName(QStringLiteral("frame"));
+    frame.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    frame.setValue(QStringLiteral("AAAAB21lc3NhZ2UAAAAFPHgvPg=="));
+    QXmppMessage message;
+    message.setTo(bobLogin);
+    message.setExtensions({frame});
+    mallory.client.sendPacket(message);
+    const QString dropped = QStringLiteral("xmpp: dropped a stanza from mallory@localhost");
+    QString errors; // the warning goes to the error output, which each transcript drains
+    for (int waited = 0; waited < 50 && !errors.contains(dropped); ++waited) {
+        bob.waitForLine(QStringLiteral("\n"), 200);
+        errors += bob.transcript().section(QStringLiteral("\n[stderr] "), -1);
+    }
+    EXPECT_TRUE(errors.contains(dropped)) << errors.toStdString();
+
+    // A stream nobody offered, from a contact and from a stranger alike, is refused.
+    TestClient alice2;
+    ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/other"), Secret.arg(QStringLiteral("alice"))));
+    for (TestClient *asker : {&alice2, &mallory}) {
+        QXmppByteStreamIq open;
+        open.setType(QXmppIq::Set);
+        open.setTo(bobLogin);
+        open.setSid(QStringLiteral("0123456789abcdef0123456789abcdef"));
+        QXmppByteStreamIq::StreamHost host;
+        host.setJid(QStringLiteral("proxy.localhost"));
+        host.setHost(QStringLiteral("127.0.0.1"));
+        host.setPort(server.proxyPort());
+        open.setStreamHosts({host});
+        EXPECT_EQ(asker->ask(open).toStdString(), "error");
+    }
+    bob.kill();
+}
+
+} // namespace
