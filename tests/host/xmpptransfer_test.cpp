@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QByteArray patternBytes(qint64 size, int seed)
@@ -270,26 +272,48 @@ TEST_F(XmppTransfer, DocumentsAndStreamOffersFromStrangersAreRefused)
     const QString dropped = QStringLiteral("xmpp: dropped a stanza from mallory@localhost");
     QString errors; // the warning goes to the error output, which each transcript drains
     for (int waited = 0; waited < 50 && !errors.contains(dropped); ++waited) {
-        bob.waitForLine(QStringLiteral("\n"), 200);
+        // The test's own client sends from this event loop.
+        QEventLoop pump;
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
         errors += bob.transcript().section(QStringLiteral("\n[stderr] "), -1);
     }
     EXPECT_TRUE(errors.contains(dropped)) << errors.toStdString();
 
-    // A stream nobody offered, from a contact and from a stranger alike, is refused.
     TestClient alice2;
     ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/other"), Secret.arg(QStringLiteral("alice"))));
-    for (TestClient *asker : {&alice2, &mallory}) {
-        QXmppByteStreamIq open;
-        open.setType(QXmppIq::Set);
-        open.setTo(bobLogin);
-        open.setSid(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    const QString announced = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const auto streamOpen = [&](const QString &sid) {
+        auto open = std::make_unique<QXmppByteStreamIq>();
+        open->setType(QXmppIq::Set);
+        open->setTo(bobLogin);
+        open->setSid(sid);
         QXmppByteStreamIq::StreamHost host;
         host.setJid(QStringLiteral("proxy.localhost"));
         host.setHost(QStringLiteral("127.0.0.1"));
         host.setPort(server.proxyPort());
-        open.setStreamHosts({host});
-        EXPECT_EQ(asker->ask(open).toStdString(), "error");
-    }
+        open->setStreamHosts({host});
+        return open;
+    };
+    // A stream nobody announced is refused, to a contact and to a stranger alike.
+    const QString unknown = QStringLiteral("fedcba9876543210fedcba9876543210");
+    EXPECT_EQ(alice2.ask(*streamOpen(unknown)).toStdString(), "error");
+    EXPECT_EQ(mallory.ask(*streamOpen(unknown)).toStdString(), "error");
+
+    // A stream the contact announced opens only for that very login.
+    QXmppElement offer;
+    offer.setTagName(QStringLiteral("offer"));
+    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    offer.setAttribute(QStringLiteral("sid"), announced);
+    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
+    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    QXmppMessage announcement;
+    announcement.setTo(bobLogin);
+    announcement.setExtensions({offer});
+    alice2.client.sendPacket(announcement);
+    EXPECT_EQ(mallory.ask(*streamOpen(announced)).toStdString(), "error");
+    EXPECT_EQ(alice2.ask(*streamOpen(announced)).toStdString(), "result") << "the offer was still open";
+    EXPECT_EQ(alice2.ask(*streamOpen(announced)).toStdString(), "error") << "an offer opens one stream";
     bob.kill();
 }
 

@@ -23,6 +23,7 @@
 #include <QXmppUtils.h>
 
 #include <condition_variable>
+#include <utility>
 
 #include <unistd.h>
 
@@ -244,6 +245,14 @@ void XmppTransport::refreshLinks()
 void XmppTransport::onDisconnected()
 {
     available.clear();
+    // Nothing asked on the old connection will be answered.
+    answers.clear();
+    discovering = 0;
+    for (const std::shared_ptr<Outgoing> &open : std::exchange(waitingOffers, {}))
+        outgoing.insert(open->sid, open);
+    for (const std::shared_ptr<Outgoing> &open : outgoing.values())
+        finishOutgoing(open, nullptr);
+    incoming.clear();
     QList<QByteArray> gone;
     {
         std::lock_guard<std::mutex> guard(linkedLock);
@@ -459,6 +468,27 @@ bool XmppTransport::handleStanza(const QDomElement &stanza)
     return false;
 }
 
+void XmppTransport::discoveryStep(int change)
+{
+    discovering += change;
+    if (discovering > 0)
+        return;
+    // Offers made while the proxy was being looked up go out now.
+    const auto waiting = std::move(waitingOffers);
+    waitingOffers.clear();
+    for (const std::shared_ptr<Outgoing> &open : waiting)
+        offer(open);
+}
+
+QString XmppTransport::sendDiscoveryIq(const QXmppIq &iq, std::function<void(const QDomElement &)> answer)
+{
+    discoveryStep(1);
+    return sendIq(iq, [this, answer = std::move(answer)](const QDomElement &stanza) {
+        answer(stanza);
+        discoveryStep(-1);
+    });
+}
+
 void XmppTransport::discoverProxy()
 {
     proxies.clear();
@@ -466,7 +496,7 @@ void XmppTransport::discoverProxy()
     items.setType(QXmppIq::Get);
     items.setQueryType(QXmppDiscoveryIq::ItemsQuery);
     items.setTo(client->configuration().domain());
-    sendIq(items, [this](const QDomElement &answer) {
+    sendDiscoveryIq(items, [this](const QDomElement &answer) {
         QXmppDiscoveryIq found;
         found.parse(answer);
         for (const QXmppDiscoveryIq::Item &item : found.items()) {
@@ -474,7 +504,7 @@ void XmppTransport::discoverProxy()
             info.setType(QXmppIq::Get);
             info.setQueryType(QXmppDiscoveryIq::InfoQuery);
             info.setTo(item.jid());
-            sendIq(info, [this, jid = item.jid()](const QDomElement &infoAnswer) {
+            sendDiscoveryIq(info, [this, jid = item.jid()](const QDomElement &infoAnswer) {
                 QXmppDiscoveryIq described;
                 described.parse(infoAnswer);
                 bool isProxy = false;
@@ -485,7 +515,7 @@ void XmppTransport::discoverProxy()
                 QXmppByteStreamIq ask;
                 ask.setType(QXmppIq::Get);
                 ask.setTo(jid);
-                sendIq(ask, [this](const QDomElement &hostAnswer) {
+                sendDiscoveryIq(ask, [this](const QDomElement &hostAnswer) {
                     QXmppByteStreamIq hosts;
                     hosts.parse(hostAnswer);
                     if (hosts.type() == QXmppIq::Result)
@@ -537,6 +567,10 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
 
 void XmppTransport::offer(const std::shared_ptr<Outgoing> &open)
 {
+    if (discovering > 0) {
+        waitingOffers << open;
+        return;
+    }
     const QString own = QString::fromUtf8(ownKey);
     open->dstAddr = socksAddress(open->sid, own, open->partner);
     outgoing.insert(open->sid, open);

@@ -85,6 +85,9 @@ private:
     void sendFrame(const QString &to, const QList<QByteArray> &fields);
     QString sendIq(const QXmppIq &iq, std::function<void(const QDomElement &)> answer);
     void discoverProxy();
+    // Counts the discovery questions still open; offers wait until none is.
+    void discoveryStep(int change);
+    QString sendDiscoveryIq(const QXmppIq &iq, std::function<void(const QDomElement &)> answer);
     void offer(const std::shared_ptr<Outgoing> &outgoing);
     void onOfferAnswer(const std::shared_ptr<Outgoing> &outgoing, const QDomElement &answer);
     void finishOutgoing(const std::shared_ptr<Outgoing> &outgoing, QTcpSocket *socket);
@@ -109,6 +112,8 @@ private:
     QSet<QString> dropped; // bare addresses already logged once
     QHash<QString, std::function<void(const QDomElement &)>> answers; // IQ id -> handler
     QList<QXmppByteStreamIq::StreamHost> proxies;
+    int discovering = 0;
+    QList<std::shared_ptr<Outgoing>> waitingOffers;
     QHash<QString, std::shared_ptr<Outgoing>> outgoing; // stream id -> own offer
     QHash<QString, std::shared_ptr<Incoming>> incoming; // stream id -> a partner's open offer
 };
