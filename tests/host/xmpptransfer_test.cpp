@@ -231,6 +231,85 @@ TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
 }
 
+// Slow enough that the transfer is still running when the test acts on it.
+const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
+constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
+
+class XmppCancel : public XmppTransfer, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(XmppCancel, EitherSideCancelsARunningTransfer)
+{
+    const bool bySender = GetParam();
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    HostProcess &canceller = bySender ? alice : bob;
+    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    canceller.write("click Cancel");
+    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
+    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, XmppCancel, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+    return std::string(info.param ? "BySender" : "ByReceiver");
+});
+
+TEST_F(XmppTransfer, APausedTransferResumesAndCompletes)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+}
+
+TEST_F(XmppTransfer, AReceiverGoingOfflineEndsTheTransferOnTheSender)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 5)));
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    bob.kill();
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    const QString outcome = alice.waitForLine(QStringLiteral("transfer "), 0);
+    EXPECT_TRUE(outcome.endsWith(QLatin1String(" offline")) || outcome.endsWith(QLatin1String(" failed"))) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("big.bin"))));
+}
+
+TEST_F(XmppTransfer, AUserWithTwoLoginsReceivesOnTheOneThatAnswers)
+{
+    // Bob's second login sees the request but leaves it unanswered.
+    HostProcess bobElsewhere;
+    bobElsewhere.start({QStringLiteral("--xmpp"), accountFile(QStringLiteral("bob"), QStringLiteral("laptop")), QStringLiteral("--profile"),
+                        path(QStringLiteral("bob-laptop-profile")), QStringLiteral("--answer"), QStringLiteral("none"),
+                        QStringLiteral("--timeout"), QStringLiteral("150")});
+    ASSERT_FALSE(bobElsewhere.waitForLine(QStringLiteral("listening")).isEmpty()) << bobElsewhere.transcript().toStdString();
+    ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "to both logins"));
+    startBoth({}, {}, {path(QStringLiteral("note.txt"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts() << bobElsewhere.transcript().toStdString();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("note.txt"))), "to both logins");
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("bob-laptop-profile/Documents/Received Files/note.txt"))));
+    bobElsewhere.kill();
+}
+
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
 {
     // Another authority than the one that signed the server's certificate.
