@@ -218,7 +218,8 @@ TEST_P(XmppPaths, AFolderTreeArrivesByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
                          ::testing::Values(PathCase{"Direct", ""},
-                                           PathCase{"ThroughTheProxy", ", \"directCandidates\": false"}),
+                                           PathCase{"ThroughTheProxy", ", \"directCandidates\": false"},
+                                           PathCase{"InBand", ", \"bytestreams\": false"}),
                          [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
 
 TEST_F(XmppTransfer, ARejectedRequestWritesNothing)

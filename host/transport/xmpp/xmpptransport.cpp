@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "xmpptransport.h"
 
+#include "inbandstream.h"
 #include "tcpmoduleconnection.h"
 #include "wireformat.h"
 #include "xmppstanzahook.h"
@@ -16,6 +17,7 @@
 #include <QXmppClient.h>
 #include <QXmppDiscoveryIq.h>
 #include <QXmppElement.h>
+#include <QXmppIbbIq.h>
 #include <QXmppMessage.h>
 #include <QXmppPresence.h>
 #include <QXmppRosterManager.h>
@@ -25,6 +27,7 @@
 #include <condition_variable>
 #include <utility>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -85,7 +88,7 @@ struct XmppTransport::Incoming {
     QString iqId;
     QString dstAddr;
     QList<QXmppByteStreamIq::StreamHost> hosts;
-    qint64 offeredMs = 0;
+    bool busy = false; // its candidates are being tried
 };
 
 XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
@@ -253,6 +256,8 @@ void XmppTransport::onDisconnected()
     for (const std::shared_ptr<Outgoing> &open : outgoing.values())
         finishOutgoing(open, nullptr);
     incoming.clear();
+    for (InBandStream *stream : inband.values())
+        stream->abort();
     QList<QByteArray> gone;
     {
         std::lock_guard<std::mutex> guard(linkedLock);
@@ -465,6 +470,11 @@ bool XmppTransport::handleStanza(const QDomElement &stanza)
         onStreamOffer(stanza);
         return true;
     }
+    if (type == QLatin1String("set")
+        && stanza.firstChildElement().namespaceURI() == QLatin1String("http://jabber.org/protocol/ibb")) {
+        onInBandIq(stanza);
+        return true;
+    }
     return false;
 }
 
@@ -530,7 +540,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
                                                              const QByteArray &sessionId, const QByteArray &version)
 {
     // The offer runs on this object's thread; waiting there for it would never end.
-    if (QThread::currentThread() == thread() || !account.bytestreams)
+    if (QThread::currentThread() == thread())
         return nullptr;
     auto open = std::make_shared<Outgoing>();
     open->sid = randomStreamId();
@@ -567,6 +577,12 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
 
 void XmppTransport::offer(const std::shared_ptr<Outgoing> &open)
 {
+    if (!account.bytestreams) {
+        outgoing.insert(open->sid, open);
+        QTimer::singleShot(OfferTimeoutMs, this, [this, open] { finishOutgoing(open, nullptr); });
+        openInBand(open);
+        return;
+    }
     if (discovering > 0) {
         waitingOffers << open;
         return;
@@ -601,8 +617,13 @@ void XmppTransport::onOfferAnswer(const std::shared_ptr<Outgoing> &open, const Q
 {
     QXmppByteStreamIq result;
     result.parse(answer);
-    if (result.type() != QXmppIq::Result || result.from() != open->partner) {
+    if (result.from() != open->partner) {
         finishOutgoing(open, nullptr);
+        return;
+    }
+    // No candidate worked for the partner: the data goes in-band.
+    if (result.type() != QXmppIq::Result) {
+        openInBand(open);
         return;
     }
     const QString used = result.streamHostUsed();
@@ -633,19 +654,27 @@ void XmppTransport::onOfferAnswer(const std::shared_ptr<Outgoing> &open, const Q
 
 void XmppTransport::finishOutgoing(const std::shared_ptr<Outgoing> &open, QTcpSocket *socket)
 {
-    if (outgoing.value(open->sid) != open)
-        return;
-    outgoing.remove(open->sid);
-    for (QTcpSocket *unused : qAsConst(open->direct)) {
-        unused->abort();
-        unused->deleteLater();
-    }
     int fd = -1;
     QByteArray leftover;
     if (socket) {
         disconnect(socket, nullptr, this, nullptr);
         if (!detach(socket, fd, leftover))
             fd = -1;
+    }
+    deliverOutgoing(open, fd, leftover);
+}
+
+void XmppTransport::deliverOutgoing(const std::shared_ptr<Outgoing> &open, int fd, const QByteArray &leftover)
+{
+    if (outgoing.value(open->sid) != open) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    outgoing.remove(open->sid);
+    for (QTcpSocket *unused : qAsConst(open->direct)) {
+        unused->abort();
+        unused->deleteLater();
     }
     std::lock_guard<std::mutex> guard(open->opened->lock);
     if (open->opened->abandoned) {
@@ -678,11 +707,12 @@ void XmppTransport::onStreamOffer(const QDomElement &stanza)
     iq.parse(stanza);
     // Only the login that announced the stream may open it, and only while the offer is open.
     const std::shared_ptr<Incoming> open = incoming.value(iq.sid());
-    if (!open || open->from != iq.from() || !started) {
+    if (!open || open->from != iq.from() || open->busy || !started) {
         refuse(stanza, QStringLiteral("not-acceptable"));
         return;
     }
-    incoming.remove(iq.sid());
+    // The offer stays open for an in-band stream should no candidate work.
+    open->busy = true;
     open->iqId = iq.id();
     open->dstAddr = socksAddress(open->sid, open->from, QString::fromUtf8(ownKey));
     open->hosts = iq.streamHosts();
@@ -692,6 +722,7 @@ void XmppTransport::onStreamOffer(const QDomElement &stanza)
 void XmppTransport::tryCandidate(const std::shared_ptr<Incoming> &open, int index)
 {
     if (index >= open->hosts.size()) {
+        open->busy = false;
         QDomDocument document;
         QDomElement stanza = document.createElement(QStringLiteral("iq"));
         stanza.setAttribute(QStringLiteral("id"), open->iqId);
@@ -716,6 +747,8 @@ void XmppTransport::tryCandidate(const std::shared_ptr<Incoming> &open, int inde
     connect(socket, &QXmppSocksClient::ready, this, [this, open, socket, host, timer] {
         timer->stop();
         disconnect(socket, nullptr, this, nullptr);
+        if (incoming.value(open->sid) == open)
+            incoming.remove(open->sid);
         QXmppByteStreamIq used;
         used.setType(QXmppIq::Result);
         used.setId(open->iqId);
@@ -732,4 +765,91 @@ void XmppTransport::tryCandidate(const std::shared_ptr<Incoming> &open, int inde
     });
     timer->start(CandidateTimeoutMs);
     socket->connectToHost(open->dstAddr, 0);
+}
+
+InBandStream *XmppTransport::makeInBand(const QString &sid, const QString &peer, int &partnerEnd)
+{
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0)
+        return nullptr;
+    partnerEnd = pair[1];
+    auto *stream = new InBandStream(
+        sid, peer, pair[0],
+        [this](const QXmppIq &iq, std::function<void(const QDomElement &)> answer) { sendIq(iq, std::move(answer)); },
+        [this](const QString &id, const QString &to, bool ok) { answerIq(id, to, ok); }, this);
+    inband.insert(sid, stream);
+    connect(stream, &InBandStream::finished, this, [this](InBandStream *done) {
+        if (inband.value(done->sid()) == done)
+            inband.remove(done->sid());
+        done->deleteLater();
+    });
+    return stream;
+}
+
+void XmppTransport::openInBand(const std::shared_ptr<Outgoing> &open)
+{
+    QXmppIbbOpenIq request;
+    request.setType(QXmppIq::Set);
+    request.setTo(open->partner);
+    request.setSid(open->sid);
+    request.setBlockSize(InBandStream::BlockSize);
+    sendIq(request, [this, open](const QDomElement &answer) {
+        if (answer.attribute(QStringLiteral("type")) != QLatin1String("result")
+            || answer.attribute(QStringLiteral("from")) != open->partner || inband.contains(open->sid)) {
+            deliverOutgoing(open, -1, QByteArray());
+            return;
+        }
+        int fd = -1;
+        makeInBand(open->sid, open->partner, fd);
+        deliverOutgoing(open, fd, QByteArray());
+    });
+}
+
+void XmppTransport::answerIq(const QString &id, const QString &to, bool ok)
+{
+    QXmppIq answer(ok ? QXmppIq::Result : QXmppIq::Error);
+    answer.setId(id);
+    answer.setTo(to);
+    if (!ok)
+        answer.setError(QXmppStanza::Error(QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound));
+    client->sendPacket(answer);
+}
+
+void XmppTransport::onInBandIq(const QDomElement &stanza)
+{
+    const QString from = stanza.attribute(QStringLiteral("from"));
+    const QString id = stanza.attribute(QStringLiteral("id"));
+    if (QXmppIbbOpenIq::isIbbOpenIq(stanza)) {
+        QXmppIbbOpenIq request;
+        request.parse(stanza);
+        const std::shared_ptr<Incoming> open = incoming.value(request.sid());
+        if (!open || open->from != from || open->busy || inband.contains(request.sid()) || !started
+            || request.blockSize() <= 0 || request.blockSize() > InBandStream::BlockSize) {
+            refuse(stanza, QStringLiteral("not-acceptable"));
+            return;
+        }
+        incoming.remove(request.sid());
+        int fd = -1;
+        if (!makeInBand(open->sid, from, fd)) {
+            refuse(stanza, QStringLiteral("not-acceptable"));
+            return;
+        }
+        answerIq(id, from, true);
+        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(from)),
+                                   new TcpModuleConnection(fd, open->session.toStdString(), open->version.toStdString(),
+                                                           QByteArray()));
+        return;
+    }
+    const QDomElement child = stanza.firstChildElement();
+    InBandStream *stream = inband.value(child.attribute(QStringLiteral("sid")));
+    if (!stream || stream->peer() != from) {
+        answerIq(id, from, false);
+        return;
+    }
+    if (child.tagName() == QLatin1String("data"))
+        stream->onData(stanza);
+    else if (child.tagName() == QLatin1String("close"))
+        stream->onClose(stanza);
+    else
+        answerIq(id, from, false);
 }

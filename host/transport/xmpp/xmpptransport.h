@@ -23,6 +23,7 @@ class QXmppClient;
 class QXmppMessage;
 class QXmppPresence;
 class QXmppSocksServer;
+class InBandStream;
 class XmppStanzaHook;
 
 // The host as a client of a messaging account. Users are bare addresses, a login is one
@@ -91,6 +92,13 @@ private:
     void offer(const std::shared_ptr<Outgoing> &outgoing);
     void onOfferAnswer(const std::shared_ptr<Outgoing> &outgoing, const QDomElement &answer);
     void finishOutgoing(const std::shared_ptr<Outgoing> &outgoing, QTcpSocket *socket);
+    // Hands the stream (fd < 0: none) to the waiting opener.
+    void deliverOutgoing(const std::shared_ptr<Outgoing> &outgoing, int fd, const QByteArray &leftover);
+    void openInBand(const std::shared_ptr<Outgoing> &outgoing);
+    // A socket pair whose one end the new stream bridges; partnerEnd is the data connection's.
+    InBandStream *makeInBand(const QString &sid, const QString &peer, int &partnerEnd);
+    void onInBandIq(const QDomElement &stanza);
+    void answerIq(const QString &id, const QString &to, bool ok);
     void onStreamOffer(const QDomElement &stanza);
     void tryCandidate(const std::shared_ptr<Incoming> &incoming, int index);
     void refuse(const QDomElement &stanza, const QString &condition);
@@ -116,4 +124,5 @@ private:
     QList<std::shared_ptr<Outgoing>> waitingOffers;
     QHash<QString, std::shared_ptr<Outgoing>> outgoing; // stream id -> own offer
     QHash<QString, std::shared_ptr<Incoming>> incoming; // stream id -> a partner's open offer
+    QHash<QString, InBandStream *> inband;              // stream id -> in-band stream
 };
