@@ -21,7 +21,8 @@ void HostProcess::start(const QStringList &arguments)
     environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(FT_HOST_PATH), QStringList{QStringLiteral("--headless")} + arguments);
+    const QStringList command = launcher + QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;
+    process.start(command.first(), command.mid(1));
     process.waitForStarted(30000);
 }
 

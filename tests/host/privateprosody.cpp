@@ -84,17 +84,20 @@ QString PrivateProsody::writeConfiguration()
                    "server.link = function(from, to) return orig(from, to, 65536) end\n"))
         return QStringLiteral("cannot write the proxy plugin");
     const QByteArray d = work.path().toUtf8();
+    QByteArray addresses = "\"127.0.0.1\"";
+    for (const QString &address : qAsConst(extraAddresses))
+        addresses += ", \"" + address.toUtf8() + "\"";
     const QByteArray config = "run_as_root = true\n"
                               "pidfile = \"" + d + "/prosody.pid\"\n"
                               "data_path = \"" + d + "/data\"\n"
                               "log = { info = \"" + d + "/prosody.log\" }\n"
-                              "interfaces = { \"127.0.0.1\" }\n"
+                              "interfaces = { " + addresses + " }\n"
                               "c2s_ports = { " + QByteArray::number(c2sPort) + " }\n"
                               "c2s_direct_tls_ports = { }\n"
                               "s2s_ports = { }\n"
                               "http_ports = { }\nhttps_ports = { }\n"
                               "proxy65_ports = { " + QByteArray::number(proxy65Port) + " }\n"
-                              "proxy65_interfaces = { \"127.0.0.1\" }\n"
+                              "proxy65_interfaces = { " + addresses + " }\n"
                               "plugin_paths = { \"" + d + "/plugins\" }\n"
                               "modules_enabled = { \"proxy65_readsize\", \"roster\", \"saslauth\", \"tls\", \"disco\", "
                               "\"ping\", \"posix\" }\n"
@@ -106,7 +109,7 @@ QString PrivateProsody::writeConfiguration()
                               "ssl = { certificate = \"" + d + "/certs/localhost.crt\", key = \"" + d + "/certs/localhost.key\" }\n"
                               "VirtualHost \"localhost\"\n"
                               "Component \"proxy.localhost\" \"proxy65\"\n"
-                              "  proxy65_address = \"127.0.0.1\"\n";
+                              "  proxy65_address = \"" + advertisedProxy.toUtf8() + "\"\n";
     if (!writeText(work.filePath(QStringLiteral("prosody.cfg.lua")), config))
         return QStringLiteral("cannot write the configuration");
     return QString();

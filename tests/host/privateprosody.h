@@ -22,6 +22,12 @@ public:
     PrivateProsody(const PrivateProsody &) = delete;
     PrivateProsody &operator=(const PrivateProsody &) = delete;
 
+    // Before start: listen on these addresses too, and advertise the proxy at proxyAddress.
+    void listenAlsoOn(const QStringList &addresses, const QString &proxyAddress)
+    {
+        extraAddresses = addresses;
+        advertisedProxy = proxyAddress;
+    }
     // Empty when the server runs; otherwise why it does not.
     QString start();
     void stop();
@@ -48,4 +54,6 @@ private:
     quint16 c2sPort = 0;
     quint16 proxy65Port = 0;
     QHash<QString, QByteArray> rosters; // owner -> entries
+    QStringList extraAddresses;
+    QString advertisedProxy = QStringLiteral("127.0.0.1");
 };

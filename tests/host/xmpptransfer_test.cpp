@@ -4,12 +4,14 @@
 #include "hostprocess.h"
 #include "privateprosody.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomElement>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -121,6 +123,75 @@ public:
     IqAnswer *answer = new IqAnswer;
 };
 
+// Two network namespaces, each joined to this machine by its own veth pair, that reach this
+// machine's addresses but not each other (nothing forwards between them).
+class SeparateNetworks
+{
+public:
+    ~SeparateNetworks()
+    {
+        for (const QString &name : qAsConst(made))
+            ip({QStringLiteral("netns"), QStringLiteral("del"), name});
+    }
+
+    // Empty when both namespaces are up; otherwise why they could not be made.
+    QString setUp()
+    {
+        const qint64 pid = QCoreApplication::applicationPid();
+        subnet = 10 + static_cast<int>(pid % 100) * 2;
+        for (int side = 0; side < 2; ++side) {
+            const QString name = QStringLiteral("ft%1%2").arg(side ? 'B' : 'A').arg(pid);
+            const QString inside = QStringLiteral("v%1%2").arg(side ? 'B' : 'A').arg(pid);
+            const QString outside = inside + QLatin1Char('h');
+            if (!ip({QStringLiteral("netns"), QStringLiteral("add"), name}))
+                return QStringLiteral("ip netns add failed (not root, or no namespaces here): ") + why;
+            made << name;
+            const QString net = QStringLiteral("10.231.%1.").arg(subnet + side);
+            const QString in = QStringLiteral("exec");
+            const bool ok = ip({QStringLiteral("link"), QStringLiteral("add"), inside, QStringLiteral("type"), QStringLiteral("veth"),
+                                QStringLiteral("peer"), QStringLiteral("name"), outside})
+                            && ip({QStringLiteral("link"), QStringLiteral("set"), inside, QStringLiteral("netns"), name})
+                            && ip({QStringLiteral("addr"), QStringLiteral("add"), net + QStringLiteral("1/30"), QStringLiteral("dev"), outside})
+                            && ip({QStringLiteral("link"), QStringLiteral("set"), outside, QStringLiteral("up")})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("addr"), QStringLiteral("add"),
+                                   net + QStringLiteral("2/30"), QStringLiteral("dev"), inside})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("set"),
+                                   inside, QStringLiteral("up")})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("set"),
+                                   QStringLiteral("lo"), QStringLiteral("up")})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("route"), QStringLiteral("add"),
+                                   QStringLiteral("default"), QStringLiteral("via"), net + QStringLiteral("1")});
+            if (!ok)
+                return QStringLiteral("cannot join the namespace to this machine: ") + why;
+        }
+        return QString();
+    }
+
+    // This machine's address as the side's namespace reaches it.
+    QString serverAddress(int side) const { return QStringLiteral("10.231.%1.1").arg(subnet + side); }
+    QStringList launcher(int side) const
+    {
+        return {QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), made.value(side)};
+    }
+
+private:
+    bool ip(const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral("ip"), arguments);
+        const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+                        && process.exitCode() == 0;
+        if (!ok)
+            why = process.errorString() + QLatin1Char(' ') + QString::fromUtf8(process.readAll()).trimmed();
+        return ok;
+    }
+
+    QStringList made;
+    QString why;
+    int subnet = 0;
+};
+
 const QString Secret = QStringLiteral("pass-%1-7f3a");
 
 class XmppTransfer : public ::testing::Test
@@ -129,6 +200,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(work.isValid());
+        startServer();
+    }
+
+    void startServer()
+    {
         const QString why = server.start();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         for (const char *name : {"alice", "bob", "mallory"}) {
@@ -148,13 +224,14 @@ protected:
 
     // The account file of a login; extra holds further JSON members.
     QString accountFile(const QString &user, const QString &resource, const QByteArray &extra = QByteArray(),
-                        const QString &caFile = QString())
+                        const QString &caFile = QString(), const QString &serverAddress = QStringLiteral("127.0.0.1"))
     {
         const QString folder = path(user + QLatin1Char('-') + resource);
         EXPECT_TRUE(writeFile(folder + QStringLiteral("/password"), Secret.arg(user).toUtf8() + "\n"));
         const QString file = folder + QStringLiteral("/account.json");
         EXPECT_TRUE(writeFile(file, "{\"jid\": \"" + user.toUtf8() + "@localhost/" + resource.toUtf8()
-                                        + "\", \"passwordFile\": \"password\", \"host\": \"127.0.0.1\", \"port\": "
+                                        + "\", \"passwordFile\": \"password\", \"host\": \"" + serverAddress.toUtf8()
+                                        + "\", \"port\": "
                                         + QByteArray::number(server.clientPort()) + ", \"caFile\": \""
                                         + (caFile.isEmpty() ? server.caFile() : caFile).toUtf8() + "\"" + extra + "}"));
         return file;
@@ -309,6 +386,43 @@ TEST_F(XmppTransfer, AUserWithTwoLoginsReceivesOnTheOneThatAnswers)
     EXPECT_EQ(readFile(received(QStringLiteral("note.txt"))), "to both logins");
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("bob-laptop-profile/Documents/Received Files/note.txt"))));
     bobElsewhere.kill();
+}
+
+class XmppApart : public XmppTransfer
+{
+protected:
+    // The server starts once the namespaces exist: it listens on their side of the links too.
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        const QString why = networks.setUp();
+        if (!why.isEmpty())
+            GTEST_SKIP() << "no separate network namespaces: " << why.toStdString();
+        server.listenAlsoOn({networks.serverAddress(0), networks.serverAddress(1)}, networks.serverAddress(0));
+        startServer();
+    }
+
+    SeparateNetworks networks;
+};
+
+TEST_F(XmppApart, HostsThatCannotReachEachOtherSendThroughTheProxy)
+{
+    const QByteArray bytes = patternBytes(2 * 1024 * 1024 + 3, 21);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("apart.bin")), bytes));
+    const auto arguments = [this](const QString &user, int side) {
+        return QStringList{QStringLiteral("--xmpp"),
+                           accountFile(user, QStringLiteral("host"), QByteArray(), QString(), networks.serverAddress(side)),
+                           QStringLiteral("--profile"), path(user), QStringLiteral("--timeout"), QStringLiteral("150")};
+    };
+    bob.setLauncher(networks.launcher(1));
+    bob.start(arguments(QStringLiteral("bob"), 1));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.setLauncher(networks.launcher(0));
+    alice.start(arguments(QStringLiteral("alice"), 0)
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("apart.bin"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("apart.bin"))), bytes);
 }
 
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)

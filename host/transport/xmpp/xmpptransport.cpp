@@ -661,6 +661,13 @@ void XmppTransport::finishOutgoing(const std::shared_ptr<Outgoing> &open, QTcpSo
         if (!detach(socket, fd, leftover))
             fd = -1;
     }
+    // The stream is through: the partner may now start its data connection.
+    const QByteArray opening = WireFormat::frame(WireFormat::packFields({"open", open->sid.toUtf8()}));
+    if (fd >= 0
+        && ::send(fd, opening.constData(), static_cast<size_t>(opening.size()), MSG_NOSIGNAL) != opening.size()) {
+        ::close(fd);
+        fd = -1;
+    }
     deliverOutgoing(open, fd, leftover);
 }
 
@@ -755,16 +762,54 @@ void XmppTransport::tryCandidate(const std::shared_ptr<Incoming> &open, int inde
         used.setTo(open->from);
         used.setStreamHostUsed(host.jid());
         client->sendPacket(used);
+        awaitOpening(open, socket);
+    });
+    timer->start(CandidateTimeoutMs);
+    socket->connectToHost(open->dstAddr, 0);
+}
+
+void XmppTransport::awaitOpening(const std::shared_ptr<Incoming> &open, QTcpSocket *socket)
+{
+    // A proxy drops what this side writes before the opener has activated the stream: the
+    // data connection starts only once the opener's first frame says the stream is through.
+    auto *buffer = new QByteArray;
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    auto giveUp = [socket, buffer, timer] {
+        timer->stop();
+        QObject::disconnect(socket, nullptr, nullptr, nullptr);
+        socket->abort();
+        socket->deleteLater();
+        delete buffer;
+    };
+    connect(timer, &QTimer::timeout, this, giveUp);
+    connect(socket, &QTcpSocket::disconnected, this, giveUp);
+    connect(socket, &QTcpSocket::readyRead, this, [this, open, socket, buffer, timer, giveUp] {
+        buffer->append(socket->readAll());
+        QByteArray payload;
+        const int taken = WireFormat::takeFrame(*buffer, 256, payload);
+        if (taken == 0)
+            return;
+        QList<QByteArray> fields;
+        if (taken < 0 || !WireFormat::unpackFields(payload, fields) || fields != QList<QByteArray>{"open", open->sid.toUtf8()}) {
+            giveUp();
+            return;
+        }
+        timer->stop();
+        disconnect(socket, nullptr, this, nullptr);
+        const QByteArray rest = *buffer;
+        delete buffer;
         int fd = -1;
         QByteArray leftover;
         if (!detach(socket, fd, leftover))
             return;
         emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(open->from)),
                                    new TcpModuleConnection(fd, open->session.toStdString(), open->version.toStdString(),
-                                                           leftover));
+                                                           rest + leftover));
     });
-    timer->start(CandidateTimeoutMs);
-    socket->connectToHost(open->dstAddr, 0);
+    timer->start(OfferTimeoutMs);
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
 }
 
 InBandStream *XmppTransport::makeInBand(const QString &sid, const QString &peer, int &partnerEnd)

@@ -101,6 +101,8 @@ private:
     void answerIq(const QString &id, const QString &to, bool ok);
     void onStreamOffer(const QDomElement &stanza);
     void tryCandidate(const std::shared_ptr<Incoming> &incoming, int index);
+    // Hands the stream to the plugin once the opener's first frame has come through it.
+    void awaitOpening(const std::shared_ptr<Incoming> &incoming, QTcpSocket *socket);
     void refuse(const QDomElement &stanza, const QString &condition);
 
     XmppAccount account;
