@@ -150,18 +150,31 @@ QString PrivateProsody::start()
         why = writeConfiguration();
         if (!why.isEmpty())
             return why;
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.setStandardOutputFile(work.filePath(QStringLiteral("stdout.log")));
-        server.start(QStringLiteral("prosody"),
-                     {QStringLiteral("--config"), work.filePath(QStringLiteral("prosody.cfg.lua")), QStringLiteral("-F")});
-        if (!server.waitForStarted(10000))
-            return QStringLiteral("prosody does not start: %1").arg(server.errorString());
-        if (waitForListening(20000))
-            return QString();
-        why = QStringLiteral("prosody did not listen: %1").arg(log());
-        stop();
+        why = launch();
+        if (why.isEmpty())
+            return why;
     }
     return why;
+}
+
+QString PrivateProsody::launch()
+{
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.setStandardOutputFile(work.filePath(QStringLiteral("stdout.log")), QIODevice::Append);
+    server.start(QStringLiteral("prosody"),
+                 {QStringLiteral("--config"), work.filePath(QStringLiteral("prosody.cfg.lua")), QStringLiteral("-F")});
+    if (!server.waitForStarted(10000))
+        return QStringLiteral("prosody does not start: %1").arg(server.errorString());
+    if (waitForListening(20000))
+        return QString();
+    stop();
+    return QStringLiteral("prosody did not listen: %1").arg(log());
+}
+
+QString PrivateProsody::restart()
+{
+    stop();
+    return launch();
 }
 
 void PrivateProsody::stop()

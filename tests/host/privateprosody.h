@@ -31,6 +31,8 @@ public:
     // Empty when the server runs; otherwise why it does not.
     QString start();
     void stop();
+    // Starts the stopped server again on the same ports, with its accounts and rosters.
+    QString restart();
     // Creates the account name@localhost; empty on success, otherwise why not.
     QString addAccount(const QString &name, const QString &password);
     // Puts contact (a bare address) into owner's roster with a mutual subscription, as if both
@@ -48,6 +50,7 @@ private:
     QString run(const QString &program, const QStringList &arguments, int boundMs);
     QString writeConfiguration();
     bool waitForListening(int boundMs);
+    QString launch();
 
     QTemporaryDir work;
     QProcess server;

@@ -425,6 +425,21 @@ TEST_F(XmppApart, HostsThatCannotReachEachOtherSendThroughTheProxy)
     EXPECT_EQ(readFile(received(QStringLiteral("apart.bin"))), bytes);
 }
 
+TEST_F(XmppTransfer, AfterTheServerReturnsTheHostsLogInAgainAndSeeEachOther)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    alice.start(hostArguments(QStringLiteral("alice")));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("online ")).isEmpty()) << transcripts();
+    server.stop();
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("offline ")).isEmpty()) << transcripts();
+    const QString why = server.restart();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    EXPECT_FALSE(alice.waitForLine(QStringLiteral("online "), 60000).isEmpty()) << transcripts();
+    EXPECT_FALSE(bob.waitForLine(QStringLiteral("online "), 60000).isEmpty()) << transcripts();
+    alice.kill();
+    bob.kill();
+}
+
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
 {
     // Another authority than the one that signed the server's certificate.

@@ -103,6 +103,11 @@ XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
     connect(roster, &QXmppRosterManager::itemRemoved, this, &XmppTransport::refreshLinks);
     connect(client, &QXmppClient::connected, this, &XmppTransport::onConnected);
     connect(client, &QXmppClient::disconnected, this, &XmppTransport::onDisconnected);
+    // A reconnection that fails before the stream is up reports only an error.
+    connect(client, &QXmppClient::error, this, [this] {
+        if (!client->isConnected())
+            onDisconnected();
+    });
     connect(client, &QXmppClient::messageReceived, this, &XmppTransport::onMessage);
     connect(client, &QXmppClient::presenceReceived, this, &XmppTransport::onPresence);
     reconnectTimer.setSingleShot(true);
@@ -219,14 +224,20 @@ bool XmppTransport::listen(QString &error)
     }
     started = true;
     discoverProxy();
-    // Logins that came online before the plugin was ready count now.
-    QList<QByteArray> up;
-    {
-        std::lock_guard<std::mutex> guard(linkedLock);
-        up = linked.values();
-    }
-    for (const QByteArray &key : up)
-        emit linkUp(key);
+    // Logins that came online before the plugin was ready count once the caller is set up,
+    // as links of the direct transport come up after listen returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QList<QByteArray> up;
+            {
+                std::lock_guard<std::mutex> guard(linkedLock);
+                up = linked.values();
+            }
+            for (const QByteArray &key : up)
+                emit linkUp(key);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -265,7 +276,7 @@ void XmppTransport::onDisconnected()
     }
     for (const QByteArray &key : gone)
         setLinked(key, false);
-    if (closing || !started)
+    if (closing || !started || reconnectTimer.isActive())
         return;
     const int delay = qMin(MaxReconnectDelayMs, 1000 << qMin(reconnectAttempts, 5));
     ++reconnectAttempts;
