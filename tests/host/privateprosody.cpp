@@ -76,12 +76,20 @@ QString PrivateProsody::writeConfiguration()
                              60000);
     if (!made.isEmpty())
         return made;
-    // The relay of this server version leaves up to 4 KiB of a burst unread until more data
-    // comes; reading 64 KiB at a time drains what the socket library buffered.
+    // The relay of this server version pauses after each read and, on resuming, waits for the
+    // socket to become readable again: bytes the socket library had already buffered stay
+    // there until more data comes that way. Read 64 KiB at a time, and on resuming hand on
+    // what is buffered at once.
     if (!writeText(work.filePath(QStringLiteral("plugins/mod_proxy65_readsize.lua")),
                    "local server = require \"net.server\"\n"
                    "local orig = server.link\n"
-                   "server.link = function(from, to) return orig(from, to, 65536) end\n"))
+                   "server.link = function(from, to)\n"
+                   "  orig(from, to, 65536)\n"
+                   "  function to:ondrain()\n"
+                   "    from:resume()\n"
+                   "    if from.conn and from.conn:dirty() then from:onreadable() end\n"
+                   "  end\n"
+                   "end\n"))
         return QStringLiteral("cannot write the proxy plugin");
     const QByteArray d = work.path().toUtf8();
     QByteArray addresses = "\"127.0.0.1\"";
