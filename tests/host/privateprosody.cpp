@@ -78,13 +78,13 @@ QString PrivateProsody::writeConfiguration()
         return made;
     // The relay of this server version pauses after each read and, on resuming, waits for the
     // socket to become readable again: bytes the socket library had already buffered stay
-    // there until more data comes that way. Read 64 KiB at a time, and on resuming hand on
-    // what is buffered at once.
+    // there until more data comes that way. Read 1 MiB at a time, and on resuming hand on
+    // what is buffered at once; large reads also let the relay keep up with a direct stream.
     if (!writeText(work.filePath(QStringLiteral("plugins/mod_proxy65_readsize.lua")),
                    "local server = require \"net.server\"\n"
                    "local orig = server.link\n"
                    "server.link = function(from, to)\n"
-                   "  orig(from, to, 65536)\n"
+                   "  orig(from, to, 1048576)\n"
                    "  function to:ondrain()\n"
                    "    from:resume()\n"
                    "    if from.conn and from.conn:dirty() then from:onreadable() end\n"
