@@ -337,6 +337,15 @@ void PluginHost::sendFiles(const QStringList &userIds, const QStringList &paths)
     loaded->onPluginMessage(nullptr, document.c_str());
 }
 
+void PluginHost::sendChat(const QByteArray &userId, const QString &text)
+{
+    const Roster::User *user = rosterData.findUser(userId);
+    if (!user || userId == ownUserId || text.trimmed().isEmpty() || !network)
+        return;
+    network->sendChat(*user, text);
+    emit chatMessage(userId, text, false);
+}
+
 void PluginHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
 {
     const QByteArray copy(token ? token : "");
@@ -508,6 +517,10 @@ void PluginHost::onFrame(const QByteArray &loginKey, const QList<QByteArray> &fi
         fillUser(from, owner->id);
         emit documentReceived(owner->id, document);
         loaded->onPluginMessage(&from, document.constData());
+        return;
+    }
+    if (fields.value(0) == "chat" && fields.size() == 2) {
+        emit chatMessage(owner->id, QString::fromUtf8(fields[1]), true);
         return;
     }
     if (fields.value(0) == "event" && fields.size() == 3) {

@@ -57,6 +57,8 @@ public:
     void sendFiles(const QStringList &userIds, const QStringList &paths);
     // What the plugin renders for a stored event.
     QString render(const std::string &text, bool fromPartner, uint64_t partnerId);
+    // Sends a plain conversation message from the person to the user.
+    void sendChat(const QByteArray &userId, const QString &text);
     // Answers an open contact picker.
     void answerChooseUsers(const QByteArray &token, const QStringList &userIds);
     // Drops the text of a document a partner may not send; true when it may pass.
@@ -115,6 +117,8 @@ signals:
     void chooseUsersRequested(const QByteArray &token);
     void linkOpened(const QString &link);
     void partnerDocumentDropped(const QByteArray &fromUserId);
+    // A plain conversation message, the person's own or the partner's.
+    void chatMessage(const QByteArray &userId, const QString &text, bool fromPartner);
 
 private:
     // Runs work on the user-interface thread: at once when already there.

@@ -35,6 +35,8 @@ public:
     virtual bool isUserLinked(const Roster::User &user) const = 0;
     // Delivers fields to every reachable login of the user but this one.
     virtual void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) = 0;
+    // A plain conversation message from the person; it arrives as a {"chat", text} frame.
+    virtual void sendChat(const Roster::User &user, const QString &text) { sendToUser(user, {"chat", text.toUtf8()}); }
     virtual void closeAll() = 0;
     // Blocking. Null when the partner login cannot be reached.
     virtual qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey,

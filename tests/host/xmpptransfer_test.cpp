@@ -440,6 +440,41 @@ TEST_F(XmppTransfer, AfterTheServerReturnsTheHostsLogInAgainAndSeeEachOther)
     bob.kill();
 }
 
+TEST_F(XmppTransfer, PlainMessagesGoBothWaysWithAnyClientOfTheNetwork)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    TestClient alice2;
+    ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/phone"), Secret.arg(QStringLiteral("alice"))));
+    QString replied;
+    QObject::connect(&alice2.client, &QXmppClient::messageReceived, [&replied](const QXmppMessage &message) {
+        if (message.type() == QXmppMessage::Chat)
+            replied = message.body();
+    });
+    QXmppMessage hello;
+    hello.setTo(QStringLiteral("bob@localhost"));
+    hello.setType(QXmppMessage::Chat);
+    hello.setBody(QStringLiteral("hello <b>bob</b>"));
+    alice2.client.sendPacket(hello);
+    QString arrived;
+    for (int waited = 0; waited < 100 && arrived.isEmpty(); ++waited) {
+        QEventLoop pump; // the test's client sends from this event loop
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+        arrived = bob.waitForLine(QStringLiteral("message from "), 0);
+    }
+    ASSERT_TRUE(arrived.endsWith(QLatin1String(": hello <b>bob</b>"))) << bob.transcript().toStdString();
+    const QString aliceId = arrived.section(QLatin1Char(' '), 2, 2).chopped(1);
+    bob.write("say " + aliceId.toUtf8() + " hi back");
+    for (int waited = 0; waited < 100 && replied.isEmpty(); ++waited) {
+        QEventLoop pump;
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+    }
+    EXPECT_EQ(replied.toStdString(), "hi back") << bob.transcript().toStdString();
+    bob.kill();
+}
+
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
 {
     // Another authority than the one that signed the server's certificate.

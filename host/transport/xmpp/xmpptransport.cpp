@@ -397,6 +397,15 @@ void XmppTransport::sendToUser(const Roster::User &user, const QList<QByteArray>
         sendFrame(QString::fromUtf8(user.login), fields);
 }
 
+void XmppTransport::sendChat(const Roster::User &user, const QString &text)
+{
+    QXmppMessage message;
+    message.setTo(QString::fromUtf8(user.login));
+    message.setType(QXmppMessage::Chat);
+    message.setBody(text);
+    client->sendPacket(message);
+}
+
 void XmppTransport::onMessage(const QXmppMessage &message)
 {
     if (!started || message.type() == QXmppMessage::Error)
@@ -455,6 +464,14 @@ void XmppTransport::onMessage(const QXmppMessage &message)
                 open->remoteVersion = element.attribute(QStringLiteral("version")).toUtf8().left(256);
         }
         return;
+    }
+    // A person's message: from other clients of the network as much as from ft-host.
+    if (message.type() == QXmppMessage::Chat && !message.body().isEmpty()) {
+        if (!mayDeliver(bare) || QXmppUtils::jidToResource(from).isEmpty()) {
+            dropOnce(bare, QStringLiteral("not a subscribed contact"));
+            return;
+        }
+        emit frameFromLogin(from.toUtf8(), {"chat", message.body().left(MaxChatCharacters).toUtf8()});
     }
 }
 

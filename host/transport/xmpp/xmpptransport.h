@@ -57,11 +57,14 @@ public:
     bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) override;
     bool isUserLinked(const Roster::User &user) const override;
     void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) override;
+    // A plain chat message, as any other client of the network shows it.
+    void sendChat(const Roster::User &user, const QString &text) override;
     void closeAll() override;
     qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
                                                   const QByteArray &version) override;
 
     static constexpr int MaxDocumentBytes = 64 * 1024;
+    static constexpr int MaxChatCharacters = 16 * 1024;
     static constexpr int OfferTimeoutMs = 20000;
     static constexpr int CandidateTimeoutMs = 5000;
     static constexpr int MaxReconnectDelayMs = 30000;
