@@ -33,7 +33,6 @@
 namespace {
 
 const QString Namespace = QStringLiteral("urn:tavrin:ft-host:0");
-const QString ByteStreams = QStringLiteral("http://jabber.org/protocol/bytestreams");
 
 QString randomStreamId()
 {
