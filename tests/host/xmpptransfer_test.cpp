@@ -3,10 +3,10 @@
 // and what the hosts refuse from the network.
 #include "hostprocess.h"
 #include "privateprosody.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QDomElement>
 #include <QEventLoop>
 #include <QFile>
@@ -28,39 +28,7 @@
 
 namespace {
 
-QByteArray patternBytes(qint64 size, int seed)
-{
-    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
-    quint32 state = 2166136261u ^ static_cast<quint32>(seed);
-    for (qint64 i = 0; i < size; ++i) {
-        state = state * 1664525u + 1013904223u;
-        bytes[static_cast<int>(i)] = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList filesUnder(const QString &folder)
-{
-    QStringList found;
-    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        found << QDir(folder).relativeFilePath(walk.next());
-    found.sort();
-    return found;
-}
+using namespace TestFiles;
 
 // Catches the answer to one IQ the test sends.
 class IqAnswer final : public QXmppClientExtension
