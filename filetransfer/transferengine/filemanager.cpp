@@ -141,7 +141,7 @@ bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
     return true;
 }
 
-void FileManager::close(bool rename)
+void FileManager::close()
 {
     const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
     try {
@@ -151,10 +151,33 @@ void FileManager::close(bool rename)
         return;
     }
     openMode = OpenMode::None;
-    if (rename && !partPath.empty() && qelvan::fs::rename(partPath, localPath))
+    if (partPath.empty() && wasWriting)
+        restoreTimeAndAttributes();
+}
+
+bool FileManager::finishReceived()
+{
+    const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
+    try {
+        file.closeWithoutFlush();
+    } catch (const qelvan::FileException &) {
+        openMode = OpenMode::None;
+        return false;
+    }
+    openMode = OpenMode::None;
+    if (!wasWriting || !dataSynced)
+        return false;
+    if (!partPath.empty()) {
+        if (!qelvan::fs::rename(partPath, localPath))
+            return false;
         partPath.clear();
-    if (!partPath.empty() || !wasWriting)
-        return;
+    }
+    restoreTimeAndAttributes();
+    return true;
+}
+
+void FileManager::restoreTimeAndAttributes()
+{
     if (modifiedTime != 0)
         qelvan::fs::setModifiedTime(localPath, modifiedTime);
     if (kind == 2 && attributes != 0xFFFFFFFF)
