@@ -85,23 +85,21 @@ int FTReceiver::receivePump()
     if (finished || (cancelRequested && cancelAcknowledged))
         return 0;
     std::lock_guard<SpinLock> guard(lock);
-    int length = 0;
-    for (;;) {
-        const bool reported = reportCompletions(false);
-        if (finishPending && completions.isIdle()) {
-            finishTransfer();
-            return 1;
-        }
-        length = communicator->receive(inputBuffer, true);
-        if (length >= 1)
-            break;
+    const bool reported = reportCompletions(false);
+    if (finishPending && completions.isIdle()) {
+        finishTransfer();
+        return 1;
+    }
+    const int length = communicator->receive(inputBuffer, true);
+    if (length < 1) {
         if (reported)
             return 1;
         if (completions.isIdle())
             return length;
-        // Nothing to read while files are being completed: wait for them, looking for a
-        // message between short waits so that the disk never holds the connection up.
+        // Nothing to read while files are being completed: a short wait for them, and the
+        // pump counts as busy so that its caller comes back without idling.
         completions.waitForResults(CompletionPollMs);
+        return 1;
     }
     workingPacket.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
     handle(workingPacket);

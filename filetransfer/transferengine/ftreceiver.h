@@ -32,7 +32,9 @@ public:
 
     // targetPath is a folder, or with one file saved under a chosen name that file's path.
     void start(const std::string &targetPath, bool targetIsFolder);
-    // Handles at most one waiting message; its length, or below 1 when none was read.
+    // Handles at most one waiting message and reports the files completed meanwhile. The
+    // message's length; 1 when none was read but files were or are being completed;
+    // below 1 when there was nothing to do.
     int receivePump();
     void pauseAll(bool paused);
     void pauseFile(uint64_t fileID, bool paused);
