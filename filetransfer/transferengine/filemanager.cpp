@@ -143,29 +143,13 @@ bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
 
 void FileManager::close()
 {
-    const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
-    try {
-        file.close();
-    } catch (const qelvan::FileException &) {
-        openMode = OpenMode::None;
-        return;
-    }
-    openMode = OpenMode::None;
-    if (partPath.empty() && wasWriting)
+    if (closeFile(true) && partPath.empty())
         restoreTimeAndAttributes();
 }
 
 bool FileManager::finishReceived()
 {
-    const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
-    try {
-        file.closeWithoutFlush();
-    } catch (const qelvan::FileException &) {
-        openMode = OpenMode::None;
-        return false;
-    }
-    openMode = OpenMode::None;
-    if (!wasWriting || !dataSynced)
+    if (!closeFile(false) || !dataSynced)
         return false;
     if (!partPath.empty()) {
         if (!qelvan::fs::rename(partPath, localPath))
@@ -174,6 +158,22 @@ bool FileManager::finishReceived()
     }
     restoreTimeAndAttributes();
     return true;
+}
+
+// Whether a file open for writing was closed.
+bool FileManager::closeFile(bool flush)
+{
+    const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
+    openMode = OpenMode::None;
+    try {
+        if (flush)
+            file.close();
+        else
+            file.closeWithoutFlush();
+    } catch (const qelvan::FileException &) {
+        return false;
+    }
+    return wasWriting;
 }
 
 void FileManager::restoreTimeAndAttributes()

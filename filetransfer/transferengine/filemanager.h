@@ -70,4 +70,5 @@ public:
 private:
     void resetCounters();
     void restoreTimeAndAttributes();
+    bool closeFile(bool flush);
 };

@@ -69,57 +69,27 @@ TEST_F(Completion, ABatchIsRenamedInOrderWithItsTimesAndThenFinished)
     EXPECT_EQ(listTree(dst()).filter(QStringLiteral(".part")), QStringList());
 }
 
-// Watches the moment the whole transfer is reported finished.
-class FinishWatcher final : public IFileTransferManagerListener
-{
-public:
-    explicit FinishWatcher(QStringList paths) : paths(std::move(paths)) {}
-    void sendingStarted(FileManager *) override {}
-    void sendingProgress(uint64_t, int64_t, int64_t) override {}
-    void sendingCompleted(uint64_t) override {}
-    void sendingCanceled(bool) override {}
-    void sendingPaused(bool, bool) override {}
-    void sendingPaused(uint64_t, bool, bool) override {}
-    void sendingError(uint64_t, bool, uint8_t) override {}
-    void receivingStarted(FileManager *) override {}
-    void receivingProgress(uint64_t, int64_t, int64_t) override {}
-    void receivingCompleted(uint64_t fileID) override
-    {
-        if (fileID != 0) {
-            ++files;
-            return;
-        }
-        filesBeforeFinish = files;
-        allInPlace = std::all_of(paths.begin(), paths.end(), [](const QString &p) { return QFileInfo::exists(p); });
-    }
-    void receivingCanceled(bool) override {}
-    void receivingPaused(bool, bool) override {}
-    void receivingPaused(uint64_t, bool, bool) override {}
-    void receivingError(uint64_t, bool, uint8_t) override {}
-
-    QStringList paths;
-    int files = 0;
-    int filesBeforeFinish = -1;
-    bool allInPlace = false;
-};
-
 TEST_F(Completion, TheTransferIsFinishedOnlyAfterItsLastRename)
 {
-    QStringList paths;
-    for (int i = 1; i <= 300; ++i)
-        paths.append(target(QStringLiteral("g%1").arg(i)));
-    FinishWatcher watcher(paths);
-    FTReceiver watched(pipe.end(ReceiverSide), &watcher);
-    watched.start(lib(dst()), true);
-    for (int i = 1; i <= 300; ++i)
+    constexpr int Files = 300;
+    int filesBeforeFinish = -1;
+    bool allInPlace = false;
+    receiverEvents.onReceivingCompleted = [&](uint64_t fileID) {
+        if (fileID != 0)
+            return;
+        filesBeforeFinish = static_cast<int>(receiverEvents.count(R::Completed)) - 1;
+        allInPlace = true;
+        for (int i = 1; i <= Files; ++i)
+            allInPlace = allInPlace && QFileInfo::exists(target(QStringLiteral("g%1").arg(i)));
+    };
+    for (int i = 1; i <= Files; ++i)
         sendFile(static_cast<uint64_t>(i), "g" + std::to_string(i), i);
     sendToReceiver(header(FTPacket::Finished, 0, "", 0));
-    while (watched.receivePump() > 0) {
-    }
+    pumpReceiver();
 
-    EXPECT_TRUE(watched.isFinished());
-    EXPECT_EQ(watcher.filesBeforeFinish, 300);
-    EXPECT_TRUE(watcher.allInPlace);
+    EXPECT_TRUE(receiver->isFinished());
+    EXPECT_EQ(filesBeforeFinish, Files);
+    EXPECT_TRUE(allInPlace);
 }
 
 TEST_F(Completion, AFileThatCannotTakeItsNameFailsAloneInsideTheBatch)
