@@ -7,9 +7,9 @@
 #include "plugincontext.h"
 #include "pluginimpl.h"
 #include "sessions/sessionregistry.h"
+#include "transferengine/filemanager.h"
 #include "ui/requestdialog.h"
 #include "ui/transferdialog.h"
-#include "transferengine/filemanager.h"
 #include "ui/transferframe.h"
 
 #include "pluginapi/ichatevent.h"
