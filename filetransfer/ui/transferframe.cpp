@@ -395,6 +395,7 @@ QTreeWidgetItem *TransferFrame::setupRow(const FileInfo &entry, QTreeWidgetItem 
     }
     forgetRowFile(row);
     activeRows.removeAll(row);
+    forgetRowIndex(row);
 
     const QString fullPath = pathconvert::toQtPath(entry.localPath);
     const QString relativePath = pathconvert::toQtPath(entry.relativePath);
@@ -414,31 +415,46 @@ QTreeWidgetItem *TransferFrame::setupRow(const FileInfo &entry, QTreeWidgetItem 
     setRowData(row, RoleRelativePath, QString::fromStdString(entry.relativePath));
     setRowData(row, RolePartPath, QString());
     setRowData(row, RoleKey, 0);
+    indexRow(row);
     return row;
+}
+
+// Thousands of files each look up their row when they start and complete: the rows are
+// indexed by file ID, and those not started yet by relative path, in the tree's order.
+void TransferFrame::indexRow(QTreeWidgetItem *row)
+{
+    const quint64 fileID = rowData(row, RoleFileId).toULongLong();
+    if (fileID != 0) {
+        if (!rowsById.contains(fileID))
+            rowsById.insert(fileID, row);
+    } else if (!isOverflowRow(row)) {
+        unstartedRows[rowData(row, RoleRelativePath).toString()].append(row);
+    }
+}
+
+void TransferFrame::forgetRowIndex(QTreeWidgetItem *row)
+{
+    const quint64 fileID = rowData(row, RoleFileId).toULongLong();
+    if (fileID != 0 && rowsById.value(fileID) == row)
+        rowsById.remove(fileID);
+    const QString relative = rowData(row, RoleRelativePath).toString();
+    auto unstarted = unstartedRows.find(relative);
+    if (unstarted != unstartedRows.end()) {
+        unstarted->removeOne(row);
+        if (unstarted->isEmpty())
+            unstartedRows.erase(unstarted);
+    }
 }
 
 QTreeWidgetItem *TransferFrame::findRowById(quint64 fileID) const
 {
-    if (fileID == 0)
-        return nullptr;
-    for (int i = 0, n = treeFiles->topLevelItemCount(); i < n; ++i) {
-        QTreeWidgetItem *row = treeFiles->topLevelItem(i);
-        if (rowData(row, RoleFileId).toULongLong() == fileID)
-            return row;
-    }
-    return nullptr;
+    return fileID == 0 ? nullptr : rowsById.value(fileID, nullptr);
 }
 
 QTreeWidgetItem *TransferFrame::findRowByRelativePath(const std::string &relativePath) const
 {
-    const QString wanted = QString::fromStdString(relativePath);
-    for (int i = 0, n = treeFiles->topLevelItemCount(); i < n; ++i) {
-        QTreeWidgetItem *row = treeFiles->topLevelItem(i);
-        if (!isOverflowRow(row) && rowData(row, RoleFileId).toULongLong() == 0
-            && rowData(row, RoleRelativePath).toString() == wanted)
-            return row;
-    }
-    return nullptr;
+    const auto unstarted = unstartedRows.constFind(QString::fromStdString(relativePath));
+    return unstarted == unstartedRows.constEnd() ? nullptr : unstarted->first();
 }
 
 void TransferFrame::forgetRowFile(QTreeWidgetItem *row)
@@ -932,6 +948,7 @@ void TransferFrame::showCompletion()
         QTreeWidgetItem *row = treeFiles->topLevelItem(i);
         if (!isOverflowRow(row) && rowData(row, RoleFileId).toULongLong() == 0) {
             activeRows.removeAll(row);
+            forgetRowIndex(row);
             if (row == rowToShow)
                 rowToShow = nullptr;
             delete row;

@@ -183,6 +183,8 @@ private:
     QTreeWidgetItem *findRowById(quint64 fileID) const;
     QTreeWidgetItem *findRowByRelativePath(const std::string &relativePath) const;
     bool isOverflowRow(const QTreeWidgetItem *row) const;
+    void indexRow(QTreeWidgetItem *row);
+    void forgetRowIndex(QTreeWidgetItem *row);
     void forgetRowFile(QTreeWidgetItem *row);
     void releaseFiles();
     void growTotal();
@@ -243,7 +245,9 @@ private:
     QTreeWidgetItem *overflowMarkerRow = nullptr;
     QTreeWidgetItem *overflowReusableRow = nullptr;
     QHash<int, const FileManager *> fileMap;
-    QTreeWidgetItem *rowToShow = nullptr; // the row last started, shown at the next refresh
+    QHash<quint64, QTreeWidgetItem *> rowsById;
+    QHash<QString, QList<QTreeWidgetItem *>> unstartedRows;
+        QTreeWidgetItem *rowToShow = nullptr; // the row last started, shown at the next refresh
     // Drawn or read once: many rows show the same pictures.
     mutable QHash<int, QPixmap> pieCache;
     mutable QHash<QByteArray, QIcon> iconCache;
