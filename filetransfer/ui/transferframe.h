@@ -245,9 +245,10 @@ private:
     QTreeWidgetItem *overflowMarkerRow = nullptr;
     QTreeWidgetItem *overflowReusableRow = nullptr;
     QHash<int, const FileManager *> fileMap;
+    // The rows by file ID, and those not started yet by relative path in the tree's order.
     QHash<quint64, QTreeWidgetItem *> rowsById;
     QHash<QString, QList<QTreeWidgetItem *>> unstartedRows;
-        QTreeWidgetItem *rowToShow = nullptr; // the row last started, shown at the next refresh
+    QTreeWidgetItem *rowToShow = nullptr; // the row last started, shown at the next refresh
     // Drawn or read once: many rows show the same pictures.
     mutable QHash<int, QPixmap> pieCache;
     mutable QHash<QByteArray, QIcon> iconCache;
