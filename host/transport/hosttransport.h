@@ -11,9 +11,9 @@
 #include <QString>
 
 // What the host needs from a network: which logins of its contacts are reachable, delivering
-// frames (plugin documents, conversation events) to a login, and opening and accepting data
-// connections. Lives on the user-interface thread, except isLinked and openDataConnection,
-// which the plugin calls from its connection threads.
+// frames (plugin documents, conversation events, plain messages) to a login or a user, and
+// opening and accepting data connections. Lives on the user-interface thread, except isLinked,
+// isUserLinked and openDataConnection, which the plugin calls from its connection threads.
 class HostTransport : public QObject
 {
     Q_OBJECT
