@@ -289,7 +289,12 @@ bool PluginHost::userPicture(const char *userId, IImage *image, int, int)
     HostUser user;
     if (!image || !userId || !fillUser(user, QByteArray(userId)))
         return false;
-    const QImage picture = initials(QString::fromStdU16String(user.name), 48);
+    // The network's picture of the contact when it has one, else its initials.
+    const Roster::User *entry = rosterData.findUser(QByteArray(userId));
+    QImage picture = network && entry ? network->userPicture(*entry) : QImage();
+    picture = picture.isNull() ? initials(QString::fromStdU16String(user.name), 48)
+                               : picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32);
     image->setImage(picture.constBits(), picture.width(), picture.height());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "pluginapi/imoduleconnection.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     virtual bool isUserLinked(const Roster::User &user) const = 0;
     // Delivers fields to every reachable login of the user but this one.
     virtual void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) = 0;
+    // The picture the network holds for the user; null when it has none.
+    virtual QImage userPicture(const Roster::User &) const { return QImage(); }
     // A plain conversation message from the person; it arrives as a {"chat", text} frame.
     virtual void sendChat(const Roster::User &user, const QString &text) { sendToUser(user, {"chat", text.toUtf8()}); }
     virtual void closeAll() = 0;

@@ -108,7 +108,7 @@ QString PrivateProsody::writeConfiguration()
                               "proxy65_interfaces = { " + addresses + " }\n"
                               "plugin_paths = { \"" + d + "/plugins\" }\n"
                               "modules_enabled = { \"proxy65_readsize\", \"roster\", \"saslauth\", \"tls\", \"disco\", "
-                              "\"ping\", \"posix\" }\n"
+                              "\"ping\", \"posix\", \"vcard\" }\n"
                               "modules_disabled = { \"s2s\" }\n"
                               "c2s_require_encryption = true\n"
                               "authentication = \"internal_hashed\"\n"

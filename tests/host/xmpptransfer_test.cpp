@@ -4,10 +4,15 @@
 #include "hostprocess.h"
 #include "privateprosody.h"
 #include "testfiles.h"
+#include "roster.h"
+#include "xmppaccount.h"
+#include "xmpptransport.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QBuffer>
 #include <QDomElement>
+#include <QImage>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +26,7 @@
 #include <QXmppClientExtension.h>
 #include <QXmppElement.h>
 #include <QXmppMessage.h>
+#include <QXmppVCardIq.h>
 
 #include <gtest/gtest.h>
 
@@ -441,6 +447,41 @@ TEST_F(XmppTransfer, PlainMessagesGoBothWaysWithAnyClientOfTheNetwork)
     }
     EXPECT_EQ(replied.toStdString(), "hi back") << bob.transcript().toStdString();
     bob.kill();
+}
+
+TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
+{
+    QImage photo(32, 32, QImage::Format_ARGB32);
+    photo.fill(QColor(200, 30, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "PNG"));
+    TestClient alice2;
+    ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/phone"), Secret.arg(QStringLiteral("alice"))));
+    QXmppVCardIq card;
+    card.setType(QXmppIq::Set);
+    card.setPhoto(png);
+    card.setPhotoType(QStringLiteral("image/png"));
+    ASSERT_EQ(alice2.ask(card).toStdString(), "result");
+
+    XmppAccount account;
+    QString error;
+    ASSERT_TRUE(account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) << error.toStdString();
+    XmppTransport transport(account);
+    Roster contacts;
+    ASSERT_TRUE(transport.logIn(contacts, 20000, error)) << error.toStdString();
+    const Roster::User *alice = contacts.findUser(XmppTransport::userIdFor(QStringLiteral("alice@localhost")));
+    ASSERT_NE(alice, nullptr);
+    EXPECT_EQ(alice->displayName.toStdString(), "Alice") << "the roster's name";
+    QImage picture;
+    for (int waited = 0; waited < 100 && picture.isNull(); ++waited) {
+        QEventLoop pump;
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+        picture = transport.userPicture(*alice);
+    }
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(200, 30, 40));
 }
 
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)

@@ -23,6 +23,8 @@
 #include <QXmppRosterManager.h>
 #include <QXmppSocks.h>
 #include <QXmppUtils.h>
+#include <QXmppVCardIq.h>
+#include <QXmppVCardManager.h>
 
 #include <condition_variable>
 #include <utility>
@@ -98,6 +100,21 @@ XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
     client->insertExtension(0, hook);
     auto *roster = client->findExtension<QXmppRosterManager>();
     connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::refreshLinks);
+    connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::requestPictures);
+    if (auto *cards = client->findExtension<QXmppVCardManager>()) {
+        connect(cards, &QXmppVCardManager::vCardReceived, this, [this](const QXmppVCardIq &card) {
+            const QString bare = QXmppUtils::jidToBareJid(card.from());
+            if (bare.isEmpty() || card.photo().isEmpty() || card.photo().size() > MaxPhotoBytes || !mayDeliver(bare))
+                return;
+            QImage photo;
+            if (!photo.loadFromData(card.photo()))
+                return;
+            photo = photo.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+            std::lock_guard<std::mutex> guard(pictureLock);
+            pictures.insert(bare, photo);
+        });
+    }
     connect(roster, &QXmppRosterManager::itemChanged, this, &XmppTransport::refreshLinks);
     connect(roster, &QXmppRosterManager::itemRemoved, this, &XmppTransport::refreshLinks);
     connect(client, &QXmppClient::connected, this, &XmppTransport::onConnected);
@@ -253,6 +270,24 @@ void XmppTransport::refreshLinks()
         const QByteArray key = full.toUtf8();
         setLinked(key, key != ownKey && mayDeliver(QXmppUtils::jidToBareJid(full)));
     }
+}
+
+void XmppTransport::requestPictures()
+{
+    auto *cards = client->findExtension<QXmppVCardManager>();
+    if (!cards)
+        return;
+    const QString ownBare = client->configuration().jidBare();
+    for (const QString &bare : client->findExtension<QXmppRosterManager>()->getRosterBareJids()) {
+        if (bare != ownBare)
+            cards->requestVCard(bare);
+    }
+}
+
+QImage XmppTransport::userPicture(const Roster::User &user) const
+{
+    std::lock_guard<std::mutex> guard(pictureLock);
+    return pictures.value(QString::fromUtf8(user.login));
 }
 
 void XmppTransport::onDisconnected()

@@ -59,12 +59,16 @@ public:
     void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) override;
     // A plain chat message, as any other client of the network shows it.
     void sendChat(const Roster::User &user, const QString &text) override;
+    // The contact's vCard photo; callable from any thread.
+    QImage userPicture(const Roster::User &user) const override;
     void closeAll() override;
     qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
                                                   const QByteArray &version) override;
 
     static constexpr int MaxDocumentBytes = 64 * 1024;
     static constexpr int MaxChatCharacters = 16 * 1024;
+    static constexpr int MaxPhotoBytes = 512 * 1024;
+    static constexpr int PictureSize = 96;
     static constexpr int OfferTimeoutMs = 20000;
     static constexpr int CandidateTimeoutMs = 5000;
     static constexpr int MaxReconnectDelayMs = 30000;
@@ -83,6 +87,8 @@ private:
     void onPresence(const QXmppPresence &presence);
     // A login counts as linked while it is available and its user may send to this one.
     void refreshLinks();
+    // Asks for the vCards of every contact; their photos become the contacts' pictures.
+    void requestPictures();
     bool mayDeliver(const QString &bareJid) const;
     void dropOnce(const QString &bareJid, const QString &why);
     void setLinked(const QByteArray &key, bool up);
@@ -119,6 +125,8 @@ private:
     int reconnectAttempts = 0;
     bool closing = false;
     bool started = false;
+    mutable std::mutex pictureLock;
+    QHash<QString, QImage> pictures; // bare address -> photo
     mutable std::mutex linkedLock;
     QSet<QByteArray> linked;
     QSet<QString> available; // full addresses that announced themselves
