@@ -228,7 +228,7 @@ bool XmppTransport::listen(QString &error)
         connect(socksServer, &QXmppSocksServer::newConnection, this,
                 [this](QTcpSocket *socket, const QString &hostName, quint16) {
                     for (const std::shared_ptr<Outgoing> &open : qAsConst(outgoing)) {
-                        if (open->dstAddr == hostName) {
+                        if (open->dstAddr == hostName && !open->direct.contains(hostName)) {
                             socket->setParent(this);
                             open->direct.insert(hostName, socket);
                             return;
