@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "headlessdriver.h"
+#include "hostlanguage.h"
 #include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
+#include "sendtolauncher.h"
+#include "sendtolistener.h"
 #include "tcpmoduleconnection.h"
 
 #include <QApplication>
@@ -26,6 +29,15 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "ft-host: %s\n", qPrintable(message));
     return 64;
+}
+
+// A "/SendTo" launch from the file manager: the files go to the user's running host.
+int handOverSendTo(const QStringList &paths, const QString &profileFolder)
+{
+    if (SendToLauncher::handOver(paths, profileFolder))
+        return 0;
+    SendToLauncher::tellNoHost();
+    return 69;
 }
 
 } // namespace
@@ -61,11 +73,32 @@ int main(int argc, char *argv[])
     const QCommandLineOption rateOption(QStringLiteral("rate-limit"),
                                         QStringLiteral("Slow data connections to this many bytes per second."),
                                         QStringLiteral("bytes"), QStringLiteral("0"));
-    parser.addOptions({rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("The language of the windows, such as de (default: from LANGUAGE or LANG)."),
+                                            QStringLiteral("code"));
+    parser.addOptions({languageOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
                        answerOption, targetOption, sendOption, timeoutOption});
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
     parser.process(application);
 
+    const QString language = parser.isSet(languageOption) ? HostLanguage::normalise(parser.value(languageOption))
+                                                          : HostLanguage::fromEnvironment();
+    if (language.isEmpty())
+        return fail(QStringLiteral("--language needs a language code such as de"));
+    HostLanguage hostLanguage;
+    hostLanguage.install(language);
+
+    QStringList paths;
+    bool sendTo = false;
+    for (const QString &argument : parser.positionalArguments()) {
+        if (argument == QLatin1String("/SendTo"))
+            sendTo = true;
+        else
+            paths << QFileInfo(argument).absoluteFilePath();
+    }
+    if (sendTo && !parser.isSet(rosterOption) && !parser.isSet(userOption))
+        return handOverSendTo(paths, parser.isSet(profileOption) ? QFileInfo(parser.value(profileOption)).absoluteFilePath()
+                                                                 : QString());
     if (!parser.isSet(rosterOption) || !parser.isSet(userOption))
         return fail(QStringLiteral("--roster and --user are needed"));
     Roster roster;
@@ -87,21 +120,22 @@ int main(int argc, char *argv[])
     hostOptions.runFolder = parser.isSet(runOption) ? parser.value(runOption)
                                                     : QFileInfo(parser.value(rosterOption)).absolutePath()
                                                           + QStringLiteral("/run");
+    hostOptions.language = language;
+    const bool headless = parser.isSet(headlessOption);
+    hostOptions.desktopSession = !headless;
+    // One window-mode host per profile: a second start hands its files to the first.
+    SendToListener sendToListener;
+    if (!headless && !sendToListener.listen(hostOptions.profileFolder)) {
+        if (paths.isEmpty())
+            return fail(QStringLiteral("another ft-host has this profile open"));
+        return handOverSendTo(paths, hostOptions.profileFolder);
+    }
     TcpModuleConnection::setRateLimit(parser.value(rateOption).toLongLong());
     PluginHost host(roster, userId, loginKey, hostOptions);
     if (!host.start(error))
         return fail(error);
 
-    QStringList paths;
-    bool sendTo = false;
-    for (const QString &argument : parser.positionalArguments()) {
-        if (argument == QLatin1String("/SendTo"))
-            sendTo = true;
-        else
-            paths << QFileInfo(argument).absoluteFilePath();
-    }
-
-    if (parser.isSet(headlessOption)) {
+    if (headless) {
         qInstallMessageHandler(quietHandler);
         HeadlessDriver::Options driverOptions;
         const QString answer = parser.value(answerOption);
@@ -121,6 +155,11 @@ int main(int argc, char *argv[])
     HostWindow window(&host);
     window.show();
     QObject::connect(&window, &HostWindow::closed, &application, &QApplication::quit);
+    QObject::connect(&sendToListener, &SendToListener::pathsReceived, &host, [&host, &window](const QStringList &received) {
+        window.raise();
+        window.activateWindow();
+        host.sendFiles({}, received);
+    });
     if (!paths.isEmpty()) {
         const QStringList recipients = parser.isSet(sendOption) && !sendTo ? QStringList{parser.value(sendOption)}
                                                                              : QStringList();

@@ -36,6 +36,8 @@ public:
         QString pluginPath;
         QString profileFolder; // holds "data" (the plugin's) and "Documents"
         QString runFolder;     // published ports of logins with port 0
+        QString language = QStringLiteral("en");
+        bool desktopSession = false; // a window for a person, not a headless run
     };
 
     PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, Options options, QObject *parent = nullptr);
@@ -100,6 +102,7 @@ public:
     void openLink(const char *link, IVariable *result) override;
     void formatTitleName(IVariable *) override {}
     void formatDisplayName(IVariable *name, int maxLength) override;
+    bool hasDesktopSession() override { return options.desktopSession; }
 
 signals:
     void noticeShown(const QString &text);

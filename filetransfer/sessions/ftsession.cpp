@@ -147,7 +147,7 @@ void FTSession::announceRequest()
 
     QString description = notice + QStringLiteral("\r\n\r\n");
     for (size_t i = 0; i < entryList.size() && i < 3; ++i)
-        description += QString::fromStdString(entryList[i].relativePath) + QStringLiteral("\r\n");
+        description += pathconvert::toQtPath(entryList[i].relativePath) + QStringLiteral("\r\n");
     if (entryList.size() >= 4)
         description += QStringLiteral("...");
 

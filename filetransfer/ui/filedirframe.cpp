@@ -32,8 +32,9 @@ void FileDirFrame::setupUi()
 
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->setSpacing(4);
+    // Clear of the frame's border, so that no first or last letter of a text is cut.
+    verticalLayout->setContentsMargins(8, 8, 8, 8);
 
     lblChoose = new QLabel(this);
     lblChoose->setObjectName(QStringLiteral("lblChoose"));

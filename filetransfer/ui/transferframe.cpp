@@ -148,7 +148,9 @@ void TransferFrame::setupUi()
     frmControlFrame->setFrameShadow(QFrame::Sunken);
     grdControlLayout = new QGridLayout(frmControlFrame);
     grdControlLayout->setObjectName(QStringLiteral("grdControlLayout"));
-    grdControlLayout->setContentsMargins(0, 0, 0, 0);
+    // The frame draws its border inside its own rectangle: the picture stays clear of it.
+    const int border = frmControlFrame->frameWidth();
+    grdControlLayout->setContentsMargins(border, border, border, border);
 
     lblAvatar = new QLabel(frmControlFrame);
     lblAvatar->setObjectName(QStringLiteral("lblAvatar"));
@@ -172,13 +174,13 @@ void TransferFrame::setupUi()
     btnDetails->setObjectName(QStringLiteral("btnDetails"));
     btnDetails->setFixedSize(23, 23);
     btnDetails->setCheckable(true);
-    btnDetails->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+    btnDetails->setIcon(QIcon::fromTheme(QStringLiteral("go-down"), style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)));
     grdControlLayout->addWidget(btnDetails, 0, 3);
 
     btnClose = new QPushButton(frmControlFrame);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFixedSize(23, 23);
-    btnClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnClose->setIcon(QIcon::fromTheme(QStringLiteral("window-close"), style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
     grdControlLayout->addWidget(btnClose, 0, 4);
 
     horizontalLayout = new QHBoxLayout();

@@ -628,3 +628,22 @@ TEST_F(TransferFrameTest, DroppedFilesGoToThePartner)
 }
 
 #include "transferframe_test.moc"
+
+// The partner's picture once spilled over the border of its frame.
+TEST_F(TransferFrameTest, ThePictureStaysInsideItsFrameAtEverySize)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    TransferFrame *frame = session->frame();
+    QWidget *window = frame->QWidget::window();
+    window->show();
+    auto *avatar = frame->findChild<QLabel *>(QStringLiteral("Avatar"));
+    auto *control = frame->findChild<QFrame *>(QStringLiteral("frmControlFrame"));
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(control, nullptr);
+    ASSERT_GT(control->frameWidth(), 0);
+    for (const QSize size : {QSize(300, 200), QSize(550, 388), QSize(1200, 900)}) {
+        window->resize(size);
+        settle();
+        EXPECT_TRUE(control->contentsRect().contains(avatar->geometry())) << size.width() << "x" << size.height();
+    }
+}
