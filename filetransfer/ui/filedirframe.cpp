@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "filedirframe.h"
 
+#include "opensdialog.h"
+
 #include <QEvent>
 #include <QVariant>
 #include <QLabel>
@@ -62,8 +64,8 @@ void FileDirFrame::retranslateUi()
 {
     setWindowTitle(tr("Send files or folder"));
     lblChoose->setText(tr("Please select"));
-    btnFiles->setText(tr("Send files"));
-    btnFolder->setText(tr("Send folder"));
+    btnFiles->setText(opensDialog(tr("Send files")));
+    btnFolder->setText(opensDialog(tr("Send folder")));
 }
 
 void FileDirFrame::changeEvent(QEvent *event)

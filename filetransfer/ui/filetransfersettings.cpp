@@ -2,6 +2,7 @@
 #include "ui/filetransfersettings.h"
 
 #include "antivir/antivirussettings.h"
+#include "opensdialog.h"
 #include "pathconvert.h"
 #include "plugincontext.h"
 
@@ -152,7 +153,7 @@ void FileTransferSettings::retranslateUi()
     lblInformation->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Save received files in this folder")));
     btnBrowse->setToolTip(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Browse")));
     btnBrowse->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "...")));
-    btnAvSettings->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Antivirus settings")));
+    btnAvSettings->setText(opensDialog(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Antivirus settings"))));
     btnOk->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "OK")));
     btnCancel->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Cancel")));
 }

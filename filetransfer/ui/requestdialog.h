@@ -49,6 +49,7 @@ public:
     void setFileList(const std::vector<FileInfo> &entries);
     void updateDisplayName();
     void updateAvatar();
+    void updateNameAlignment();
     void setPrompts(Prompts prompts);
     // Valid once accepted() was emitted: a folder ending with "/", or the file to write.
     const QString &targetPath() const { return target; }

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -123,6 +125,7 @@ TransferFrame::TransferFrame(FTSession *session, QWidget *parent)
     lblSpeed->setText(FTUtility::formatSize(0, true));
     lblReceivedDataSize->setText(FTUtility::formatSize(0));
     updateAvatar();
+    updateProgressColors();
     currentState = sending ? StateWaitingToAccept : StateConnecting;
     updateTexts();
 }
@@ -196,6 +199,8 @@ void TransferFrame::setupUi()
     pbPercents->setRange(0, progressMaximum);
     pbPercents->setValue(0);
     pbPercents->setTextVisible(true);
+    // The frame's other figures are written with Latin digits: one digit system per line.
+    pbPercents->setLocale(QLocale::c());
     horizontalLayout->addWidget(pbPercents);
     grdControlLayout->addLayout(horizontalLayout, 1, 1, 1, 4);
 
@@ -1132,6 +1137,21 @@ void TransferFrame::changeEvent(QEvent *event)
         updateTexts();
     else if (event->type() == QEvent::StyleChange)
         updateAvatar();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        updateProgressColors();
+}
+
+void TransferFrame::updateProgressColors()
+{
+    // Right to left, the style writes the percentage over the empty part of the bar in the
+    // colour meant for the filled part, white on white: one colour for both keeps it readable.
+    if (!isRightToLeft()) {
+        pbPercents->setPalette(QPalette());
+        return;
+    }
+    QPalette colours = palette();
+    colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+    pbPercents->setPalette(colours);
 }
 
 void TransferFrame::setCollapsed(bool value)

@@ -83,8 +83,8 @@ TEST_F(FileDirDialogTest, OneRecipientShowsPictureAndTitle)
         EXPECT_EQ(button->property("class").toString(), QStringLiteral("Button FileTransfer"));
     }
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("Choose"))->text(), QStringLiteral("Please select"));
-    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Files"))->text(), QStringLiteral("Send files"));
-    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Folder"))->text(), QStringLiteral("Send folder"));
+    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Files"))->text(), QStringLiteral("Send files\u2026"));
+    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Folder"))->text(), QStringLiteral("Send folder\u2026"));
     EXPECT_EQ(dialog.findChild<QTreeWidget *>(), nullptr);
 
     // The texts are set again on a language change, with the host's current name.
