@@ -157,7 +157,7 @@ void FileDirDialog::setupMultipleUi()
 {
     multiple = new MultipleForm;
     setObjectName(QStringLiteral("FileDirMultipleDialog"));
-    resize(488, 279);
+    resize(488, 320);
 
     multiple->gridLayout = new QGridLayout(this);
     multiple->gridLayout->setObjectName(QStringLiteral("gridLayout"));

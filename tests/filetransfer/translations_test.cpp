@@ -331,7 +331,10 @@ class LinuxWordsTest : public PluginFixture, public ::testing::WithParamInterfac
 TEST_P(LinuxWordsTest, SizesUseTheLanguagesDecimalSeparator)
 {
     plugin->setLanguage(GetParam());
-    const QString separator = QLocale(QString::fromLatin1(GetParam())).decimalPoint();
+    // A language of the decimal comma writes one; the others keep the point, Arabic and Persian
+    // too: their own separator between Latin digits turns the figures around ("7٫26" for 26.7).
+    const bool comma = QLocale(QString::fromLatin1(GetParam())).decimalPoint() == QLatin1Char(',');
+    const QString separator = comma ? QStringLiteral(",") : QStringLiteral(".");
     EXPECT_TRUE(FTUtility::formatSize(40 * 1048576 + 524288).startsWith(QStringLiteral("40") + separator + QStringLiteral("5 ")))
         << FTUtility::formatSize(40 * 1048576 + 524288).toStdString();
     EXPECT_TRUE(FTUtility::formatSize(1536, true).startsWith(QStringLiteral("1") + separator + QStringLiteral("5 ")));

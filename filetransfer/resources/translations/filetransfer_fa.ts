@@ -89,7 +89,7 @@ These versions are incompatible.</source>
     <name>FTUtility</name>
     <message>
         <source>%1.%2 %3</source>
-        <translation>%1٫%2 %3</translation>
+        <translation>%1.%2 %3</translation>
     </message>
     <message>
         <source>bytes</source>
