@@ -77,9 +77,11 @@ bool writeFile(const QString &path, const QByteArray &text, QFileDevice::Permiss
     return file.commit();
 }
 
-constexpr QFileDevice::Permissions PlainFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions PlainFile =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 // KDE lists only executable service menus; GNOME Files runs its scripts.
-constexpr QFileDevice::Permissions RunnableFile = PlainFile | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions RunnableFile =
+    PlainFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
 } // namespace
 

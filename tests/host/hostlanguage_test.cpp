@@ -7,9 +7,11 @@
 #include "roster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -127,32 +129,42 @@ TEST(HostLanguage, AnUnknownLanguageLeavesEnglish)
     EXPECT_EQ(QCoreApplication::translate("HostWindow", "Settings…"), QStringLiteral("Settings…"));
 }
 
-// The host once hard-coded English for the plugin: "Settings" in a German menu.
-TEST(HostLanguage, TheWindowAndThePluginShowTheChosenLanguage)
+class HostWindowTest : public ::testing::Test
 {
-    QTemporaryDir dir;
-    QFile rosterFile(dir.filePath(QStringLiteral("roster.json")));
-    ASSERT_TRUE(rosterFile.open(QIODevice::WriteOnly));
-    rosterFile.write(R"({"users": [
-      {"id": "1001", "login": "alice", "displayName": "Alice", "firstName": "Alice", "lastName": "", "status": 1, "kind": 0,
-       "logins": [{"key": "alice-1", "address": "127.0.0.1:0"}]},
-      {"id": "1002", "login": "bob", "displayName": "Bob", "firstName": "Bob", "lastName": "", "status": 1, "kind": 0,
-       "logins": [{"key": "bob-1", "address": "127.0.0.1:0"}]}]})");
-    rosterFile.close();
-    Roster roster;
-    QString error;
-    ASSERT_TRUE(roster.load(rosterFile.fileName(), error)) << error.toStdString();
+protected:
+    void SetUp() override
+    {
+        QFile rosterFile(dir.filePath(QStringLiteral("roster.json")));
+        ASSERT_TRUE(rosterFile.open(QIODevice::WriteOnly));
+        rosterFile.write(R"({"users": [
+          {"id": "1001", "login": "alice", "displayName": "Alice", "firstName": "Alice", "lastName": "", "status": 1, "kind": 0,
+           "logins": [{"key": "alice-1", "address": "127.0.0.1:0"}]},
+          {"id": "1002", "login": "bob", "displayName": "Bob", "firstName": "Bob", "lastName": "", "status": 1, "kind": 0,
+           "logins": [{"key": "bob-1", "address": "127.0.0.1:0"}]}]})");
+        rosterFile.close();
+        QString error;
+        ASSERT_TRUE(roster.load(rosterFile.fileName(), error)) << error.toStdString();
+        options.pluginPath = QStringLiteral(FT_PLUGIN_PATH);
+        options.profileFolder = dir.filePath(QStringLiteral("alice"));
+        options.runFolder = dir.filePath(QStringLiteral("run"));
+    }
+    void TearDown() override { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
+    QTemporaryDir dir;
+    Roster roster;
+    PluginHost::Options options;
+};
+
+// The host once hard-coded English for the plugin: "Settings" in a German menu.
+TEST_F(HostWindowTest, TheWindowAndThePluginShowTheChosenLanguage)
+{
     HostLanguage language;
     ASSERT_TRUE(language.install(QStringLiteral("ar")));
-    PluginHost::Options options;
-    options.pluginPath = QStringLiteral(FT_PLUGIN_PATH);
-    options.profileFolder = dir.filePath(QStringLiteral("alice"));
-    options.runFolder = dir.filePath(QStringLiteral("run"));
     options.language = QStringLiteral("ar");
+    PluginHost host(roster, "1001", "alice-1", options);
+    QString error;
+    ASSERT_TRUE(host.start(error)) << error.toStdString();
     {
-        PluginHost host(roster, "1001", "alice-1", options);
-        ASSERT_TRUE(host.start(error)) << error.toStdString();
         HostWindow window(&host);
         const auto *settings = window.findChild<QAction *>(QStringLiteral("actionSettings"));
         ASSERT_NE(settings, nullptr);
@@ -161,9 +173,26 @@ TEST(HostLanguage, TheWindowAndThePluginShowTheChosenLanguage)
         ASSERT_NE(menu, nullptr);
         EXPECT_NE(menu->title(), QStringLiteral("File Transfer"));
         EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        host.stop();
     }
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    host.stop();
+}
+
+// The style's tint of the selected row once washed the contact's initial out.
+TEST_F(HostWindowTest, TheSelectedContactKeepsItsInitialReadable)
+{
+    PluginHost host(roster, "1001", "alice-1", options);
+    QString error;
+    ASSERT_TRUE(host.start(error)) << error.toStdString();
+    {
+        HostWindow window(&host);
+        const auto *contacts = window.findChild<QListWidget *>(QStringLiteral("listContacts"));
+        ASSERT_NE(contacts, nullptr);
+        ASSERT_EQ(contacts->count(), 1);
+        const QIcon icon = contacts->item(0)->icon();
+        EXPECT_EQ(icon.pixmap(32, QIcon::Selected).toImage(), icon.pixmap(32, QIcon::Normal).toImage());
+        EXPECT_FALSE(QApplication::windowIcon().isNull()) << "every window has an icon";
+    }
+    host.stop();
 }
 
 } // namespace
