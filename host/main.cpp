@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
     hostOptions.desktopSession = !headless;
     // One window-mode host per profile: a second start hands its files to the first.
     SendToListener sendToListener;
-    if (!headless && !sendToListener.listen(hostOptions.profileFolder)) {
+    if (!headless && sendToListener.listen(hostOptions.profileFolder) == SendToListener::Outcome::ProfileTaken) {
         if (paths.isEmpty())
             return fail(QStringLiteral("another ft-host has this profile open"));
         return handOverSendTo(paths, hostOptions.profileFolder);

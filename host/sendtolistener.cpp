@@ -54,25 +54,25 @@ bool SendToListener::decode(const QByteArray &message, QStringList &paths)
     return true;
 }
 
-bool SendToListener::listen(const QString &profileFolder)
+SendToListener::Outcome SendToListener::listen(const QString &profileFolder)
 {
     const QString folder = socketFolder();
     if (!QDir().mkpath(folder))
-        return false;
+        return Outcome::Unavailable;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = socketPath(profileFolder);
     {
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(1000))
-            return false;
+            return Outcome::ProfileTaken;
     }
     // What is left at the path belongs to a host that has ended.
     QLocalServer::removeServer(path);
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server, &QLocalServer::newConnection, this, &SendToListener::onConnection);
-    return server->listen(path);
+    return server->listen(path) ? Outcome::Listening : Outcome::Unavailable;
 }
 
 void SendToListener::onConnection()

@@ -19,8 +19,12 @@ public:
     explicit SendToListener(QObject *parent = nullptr);
     ~SendToListener() override;
 
-    // Listens at the profile's socket; false when another host of the profile listens there.
-    bool listen(const QString &profileFolder);
+    enum class Outcome {
+        Listening,
+        ProfileTaken, // another host of the profile listens there
+        Unavailable,  // no socket could be made: the host runs without hand-overs
+    };
+    Outcome listen(const QString &profileFolder);
     // $XDG_RUNTIME_DIR/ft-host, or Qt's runtime folder of the user; created private.
     static QString socketFolder();
     static QString socketPath(const QString &profileFolder);

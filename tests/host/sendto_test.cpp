@@ -71,7 +71,7 @@ protected:
 TEST_F(SendToHandover, TheRunningHostOfTheProfileGetsThePaths)
 {
     SendToListener listener;
-    ASSERT_TRUE(listener.listen(profile(QStringLiteral("alice"))));
+    ASSERT_EQ(listener.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
     QSignalSpy received(&listener, &SendToListener::pathsReceived);
     const QStringList paths{QStringLiteral("/tmp/a b.txt"), QStringLiteral("/tmp/line\nbreak"), QStringLiteral("/tmp/ü%20")};
     auto result = launch(paths);
@@ -84,18 +84,18 @@ TEST_F(SendToHandover, TheRunningHostOfTheProfileGetsThePaths)
 TEST_F(SendToHandover, OneHostPerProfile)
 {
     SendToListener first;
-    ASSERT_TRUE(first.listen(profile(QStringLiteral("alice"))));
+    ASSERT_EQ(first.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
     SendToListener second;
-    EXPECT_FALSE(second.listen(profile(QStringLiteral("alice"))));
+    EXPECT_EQ(second.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::ProfileTaken);
     SendToListener other;
-    EXPECT_TRUE(other.listen(profile(QStringLiteral("bob"))));
+    EXPECT_EQ(other.listen(profile(QStringLiteral("bob"))), SendToListener::Outcome::Listening);
 }
 
 TEST_F(SendToHandover, ASocketLeftByAnEndedHostIsTakenOver)
 {
     {
         SendToListener ended;
-        ASSERT_TRUE(ended.listen(profile(QStringLiteral("alice"))));
+        ASSERT_EQ(ended.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
     }
     QFile stale(SendToListener::socketPath(profile(QStringLiteral("alice"))));
     if (!stale.exists()) {
@@ -103,13 +103,13 @@ TEST_F(SendToHandover, ASocketLeftByAnEndedHostIsTakenOver)
         stale.close();
     }
     SendToListener next;
-    EXPECT_TRUE(next.listen(profile(QStringLiteral("alice"))));
+    EXPECT_EQ(next.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
 }
 
 TEST_F(SendToHandover, AnUnfinishedOrOversizedMessageSendsNothing)
 {
     SendToListener listener;
-    ASSERT_TRUE(listener.listen(profile(QStringLiteral("alice"))));
+    ASSERT_EQ(listener.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
     QSignalSpy received(&listener, &SendToListener::pathsReceived);
     QLocalSocket socket;
     socket.connectToServer(SendToListener::socketPath(profile(QStringLiteral("alice"))));
@@ -140,7 +140,7 @@ TEST(SendToMessage, OnlyAClosedMessageOfLocalFilesCounts)
 TEST_F(SendToHandover, TheDesktopEntrysLaunchHandsRelativePathsOverAsAbsolute)
 {
     SendToListener listener;
-    ASSERT_TRUE(listener.listen(profile(QStringLiteral("alice"))));
+    ASSERT_EQ(listener.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
     QSignalSpy received(&listener, &SendToListener::pathsReceived);
     std::unique_ptr<QProcess> launcher(runHost({QStringLiteral("/SendTo"), QStringLiteral("some file.txt")}));
     const QDeadlineTimer bound(60000);
