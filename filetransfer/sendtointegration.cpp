@@ -58,7 +58,7 @@ bool isFileName(const QString &name)
 
 const char *const ContextActionName = "Send to contact\u2026";
 
-// Replaces what is at path: a symbolic link is removed, never followed.
+// Removes what is at path: a symbolic link itself, never what it points to.
 void removeFile(const QString &path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())

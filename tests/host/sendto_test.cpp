@@ -4,6 +4,7 @@
 #include "sendtolauncher.h"
 #include "sendtolistener.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
@@ -15,6 +16,28 @@
 #include <future>
 
 namespace {
+
+// Stands in for the desktop's notification service on the session bus.
+class FakeNotifications final : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList shown; // icon, summary and body of each notification
+
+signals:
+    void notified();
+
+public slots:
+    Q_SCRIPTABLE uint Notify(const QString &, uint, const QString &icon, const QString &summary, const QString &body,
+                             const QStringList &, const QVariantMap &, int)
+    {
+        shown << icon << summary << body;
+        emit notified();
+        return 1;
+    }
+};
 
 class SendToHandover : public ::testing::Test
 {
@@ -43,24 +66,26 @@ protected:
         return result.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
     }
 
-    QProcess *runHost(const QStringList &arguments)
+    QProcess *runHost(const QStringList &arguments, bool withSessionBus = false)
     {
         auto *process = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
-        // No desktop here: the notification has nowhere to go, the standard error remains.
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+        // Without a desktop the notification has nowhere to go; the standard error remains.
+        if (!withSessionBus)
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(dir.path());
         process->start(QStringLiteral(FT_HOST_PATH), arguments);
         return process;
     }
+    // Keeps this thread's events going: a service of the test may have to answer the process.
     static bool waitFor(QProcess *process)
     {
         const QDeadlineTimer bound(60000);
         while (process->state() != QProcess::NotRunning && !bound.hasExpired())
-            process->waitForFinished(20);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return process->state() == QProcess::NotRunning;
     }
 
@@ -143,10 +168,7 @@ TEST_F(SendToHandover, TheDesktopEntrysLaunchHandsRelativePathsOverAsAbsolute)
     ASSERT_EQ(listener.listen(profile(QStringLiteral("alice"))), SendToListener::Outcome::Listening);
     QSignalSpy received(&listener, &SendToListener::pathsReceived);
     std::unique_ptr<QProcess> launcher(runHost({QStringLiteral("/SendTo"), QStringLiteral("some file.txt")}));
-    const QDeadlineTimer bound(60000);
-    while (launcher->state() != QProcess::NotRunning && !bound.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(launcher->state(), QProcess::NotRunning);
+    ASSERT_TRUE(waitFor(launcher.get()));
     EXPECT_EQ(launcher->exitCode(), 0) << launcher->readAllStandardError().toStdString();
     ASSERT_TRUE(received.count() == 1 || received.wait(5000));
     EXPECT_EQ(received.first().first().toStringList(), QStringList{dir.filePath(QStringLiteral("some file.txt"))});
@@ -161,4 +183,27 @@ TEST_F(SendToHandover, WithNoHostRunningTheLaunchSaysSoInItsLanguage)
     EXPECT_TRUE(QString::fromUtf8(launcher->readAllStandardError()).contains(QStringLiteral("Es läuft kein ft-host")));
 }
 
+TEST_F(SendToHandover, WithNoHostRunningADesktopNotificationSaysSoOnTheSessionBus)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    FakeNotifications notifications;
+    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
+                                   QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    std::unique_ptr<QProcess> launcher(runHost({QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("/SendTo"),
+                                                QStringLiteral("a.txt")},
+                                               true));
+    EXPECT_TRUE(waitFor(launcher.get()));
+    EXPECT_EQ(launcher->exitCode(), 69);
+    EXPECT_EQ(notifications.shown,
+              (QStringList{QStringLiteral("document-send"), QStringLiteral("An Kontakt senden"),
+                           QStringLiteral("Es läuft kein ft-host. Starten Sie ihn und senden Sie die Dateien dann erneut.")}));
+    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+}
+
 } // namespace
+
+#include "sendto_test.moc"
