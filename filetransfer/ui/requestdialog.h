@@ -49,7 +49,6 @@ public:
     void setFileList(const std::vector<FileInfo> &entries);
     void updateDisplayName();
     void updateAvatar();
-    void updateNameAlignment();
     void setPrompts(Prompts prompts);
     // Valid once accepted() was emitted: a folder ending with "/", or the file to write.
     const QString &targetPath() const { return target; }
@@ -65,6 +64,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateNameAlignment();
     void setupUi();
     void retranslateUi();
     void updateRequestLabels();

@@ -85,7 +85,6 @@ public:
     void checkPartnerOffline();
     void updateTexts();
     void updateAvatar();
-    void updateProgressColors();
     // The only call from the engine's thread: progress changed since the last refresh.
     void markDirty() { dirty.store(true, std::memory_order_release); }
     // Ends the refresh with a last forced one and lets go of the engine's file objects; the
@@ -170,6 +169,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void updateProgressColors();
     void setupUi();
     void retranslateUi();
     void connectSignals();
