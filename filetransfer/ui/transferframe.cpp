@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -123,6 +125,7 @@ TransferFrame::TransferFrame(FTSession *session, QWidget *parent)
     lblSpeed->setText(FTUtility::formatSize(0, true));
     lblReceivedDataSize->setText(FTUtility::formatSize(0));
     updateAvatar();
+    updateProgressColors();
     currentState = sending ? StateWaitingToAccept : StateConnecting;
     updateTexts();
 }
@@ -148,7 +151,9 @@ void TransferFrame::setupUi()
     frmControlFrame->setFrameShadow(QFrame::Sunken);
     grdControlLayout = new QGridLayout(frmControlFrame);
     grdControlLayout->setObjectName(QStringLiteral("grdControlLayout"));
-    grdControlLayout->setContentsMargins(0, 0, 0, 0);
+    // The frame draws its border inside its own rectangle: the picture stays clear of it.
+    const int border = frmControlFrame->frameWidth();
+    grdControlLayout->setContentsMargins(border, border, border, border);
 
     lblAvatar = new QLabel(frmControlFrame);
     lblAvatar->setObjectName(QStringLiteral("lblAvatar"));
@@ -172,13 +177,13 @@ void TransferFrame::setupUi()
     btnDetails->setObjectName(QStringLiteral("btnDetails"));
     btnDetails->setFixedSize(23, 23);
     btnDetails->setCheckable(true);
-    btnDetails->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+    btnDetails->setIcon(QIcon::fromTheme(QStringLiteral("go-down"), style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)));
     grdControlLayout->addWidget(btnDetails, 0, 3);
 
     btnClose = new QPushButton(frmControlFrame);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFixedSize(23, 23);
-    btnClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnClose->setIcon(QIcon::fromTheme(QStringLiteral("window-close"), style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
     grdControlLayout->addWidget(btnClose, 0, 4);
 
     horizontalLayout = new QHBoxLayout();
@@ -194,6 +199,8 @@ void TransferFrame::setupUi()
     pbPercents->setRange(0, progressMaximum);
     pbPercents->setValue(0);
     pbPercents->setTextVisible(true);
+    // The frame's other figures are written with Latin digits: one digit system per line.
+    pbPercents->setLocale(QLocale::c());
     horizontalLayout->addWidget(pbPercents);
     grdControlLayout->addLayout(horizontalLayout, 1, 1, 1, 4);
 
@@ -1170,6 +1177,21 @@ void TransferFrame::changeEvent(QEvent *event)
         updateTexts();
     else if (event->type() == QEvent::StyleChange)
         updateAvatar();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        updateProgressColors();
+}
+
+void TransferFrame::updateProgressColors()
+{
+    // Right to left, the style writes the percentage over the empty part of the bar in the
+    // colour meant for the filled part, white on white: one colour for both keeps it readable.
+    if (!isRightToLeft()) {
+        pbPercents->setPalette(QPalette());
+        return;
+    }
+    QPalette colours = palette();
+    colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+    pbPercents->setPalette(colours);
 }
 
 void TransferFrame::setCollapsed(bool value)
