@@ -43,6 +43,7 @@ public:
 
     // Sends paths ("/" form) to the recipients' ids, asking for whichever is missing.
     void send(const QStringList &recipients, const QStringList &paths);
+    static QStringList withoutMissing(const QStringList &paths);
 
     // Reads "config.ini" with the managed-installation rules, then updates the desktop entry.
     void loadSettings();

@@ -16,6 +16,11 @@ TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(pa
                 onEvent(partner, session, text);
             });
     connect(host, &PluginHost::noticeShown, this, &TransferTracker::onNotice);
+    // Some files failed: the frame's line in the conversation is the only word of it.
+    connect(host, &PluginHost::chatPosted, this, [this](const QByteArray &, const QByteArray &session, const QString &text) {
+        if (text.contains(QLatin1String(": Completed with errors")))
+            end(session, QStringLiteral("completed-with-errors"));
+    });
     connect(host, &PluginHost::presenceChanged, this, &TransferTracker::onPresence);
 }
 

@@ -26,7 +26,8 @@ public:
 
 signals:
     void transferStarted(const QByteArray &sessionId, const QByteArray &partnerId, bool sending);
-    // outcome: "completed", "rejected", "cancelled", "version-mismatch", "refused", "failed", "offline".
+    // outcome: "completed", "completed-with-errors", "rejected", "cancelled", "version-mismatch", "refused",
+    // "failed", "offline".
     void transferEnded(const QByteArray &sessionId, const QString &outcome);
 
 private:

@@ -118,7 +118,7 @@ private:
     // Shared by the sending and receiving twins.
     void fileCompleted(uint64_t fileID, bool sending);
     void transferCanceled(bool byLocal, bool sending);
-    void fileFailed(uint64_t fileID, bool sending);
+    void fileFailed(uint64_t fileID);
     void finishFrame(bool sending);
     void queueTransferFinished();
     // Hands the frame a completed file or the end; the thread waits for the frame.
@@ -133,7 +133,6 @@ private:
     void postCompletion();
     void closeRequestDialog();
     void releaseRequestDialog();
-    int expectedFiles() const;
 
     UserObj partnerUser;
     std::string id;
@@ -157,7 +156,6 @@ private:
     // The frame the communicator's thread is handing something to and waiting on.
     std::atomic<TransferFrame *> blockedOn{nullptr};
     std::atomic<int> done{0};
-    std::atomic<int> expectedCount{0};
     int32_t totalFilesCountValue = 0;
     uint64_t totalSizeValue = 0;
     QString saveFolderPath;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,10 @@ public:
     HostProcess(const HostProcess &) = delete;
     HostProcess &operator=(const HostProcess &) = delete;
 
+    // Variables added to the next start's environment.
+    void setVariable(const QString &name, const QString &value) { extraVariables.insert(name, value); }
     void start(const QStringList &arguments);
+    qint64 pid() const { return process.processId(); }
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);
@@ -30,6 +34,7 @@ private:
     void readLines();
 
     QProcess process;
+    QMap<QString, QString> extraVariables;
     QStringList printed;
     QByteArray partial;
     int scanned = 0;
