@@ -299,17 +299,20 @@ TEST_F(SendingSession, TwoErrorsForOneFileCountOnce)
     engine.join();
     EXPECT_EQ(session->doneCount(), 1);
     EXPECT_FALSE(session->isFinished());
+    std::thread second([listener] { listener->sendingError(8, true, 0); });
+    second.join();
+    EXPECT_EQ(session->doneCount(), 2);
+    EXPECT_FALSE(session->isFinished()) << "every file settled: the finished handshake ends it";
     std::atomic<bool> reported{false};
     // The end of the transfer waits for the frame, which needs this thread's event loop.
     std::thread last([listener, &reported] {
-        listener->sendingError(8, true, 0);
+        listener->sendingCompleted(0);
         reported = true;
     });
     EXPECT_TRUE(waitUntil([&] { return reported.load(); }));
     last.join();
     EXPECT_TRUE(session->isFinished());
-    EXPECT_EQ(session->doneCount(), 2);
-    EXPECT_FALSE(session->isCompleted());
+    EXPECT_FALSE(session->isCompleted()) << "a transfer with failed files is never recorded as completed";
 }
 
 class ReceivingSession : public SessionFixture

@@ -229,6 +229,7 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
                 engine->sendingStarted(second);
                 if (withError) {
                     engine->sendingError(second->fileID, true, 1);
+                    engine->sendingCompleted(0);
                 } else {
                     second->ackedPosition = 200;
                     engine->sendingCompleted(second->fileID);
@@ -239,7 +240,9 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
 
         EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
         EXPECT_EQ(frame->statusText(), withError ? QStringLiteral("Completed with errors") : QStringLiteral("Completed"));
-        EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Sending files completed"});
+        // Mended: a transfer with a failed file was recorded as "Sending files completed".
+        EXPECT_EQ(noticesOf(session), std::vector<std::string>{withError ? "Sending files to Bob: Completed with errors"
+                                                                         : "Sending files completed"});
         EXPECT_NE(frame->findChild<QPushButton *>(QStringLiteral("Locate")), nullptr);
         EXPECT_TRUE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isHidden());
     }
@@ -264,6 +267,7 @@ TEST_F(TransferFrameTest, AutoCloseClosesACompletedTransferUnlessAFileFailed)
                 engine->sendingStarted(second);
                 if (withError) {
                     engine->sendingError(second->fileID, true, 1);
+                    engine->sendingCompleted(0);
                 } else {
                     second->ackedPosition = 20;
                     engine->sendingCompleted(second->fileID);
