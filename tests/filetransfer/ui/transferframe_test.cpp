@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -245,6 +246,12 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
                                                                          : "Sending files completed"});
         EXPECT_NE(frame->findChild<QPushButton *>(QStringLiteral("Locate")), nullptr);
         EXPECT_TRUE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isHidden());
+        if (withError) {
+            // The row of an entry that cannot be sent says why.
+            const QTreeWidgetItem *row = tree(frame)->topLevelItem(1);
+            EXPECT_TRUE(row->toolTip(0).startsWith(QStringLiteral("This item cannot be sent"))) << row->toolTip(0).toStdString();
+            EXPECT_EQ(row->text(2), QStringLiteral("Error"));
+        }
     }
 }
 
@@ -443,6 +450,44 @@ TEST_F(TransferFrameTest, ProgressMovesBarRowAndSizes)
     EXPECT_EQ(tree(frame)->topLevelItem(0)->text(2), QStringLiteral("50%"));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(), QStringLiteral("500 bytes"));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("Totalsize"))->text(), QStringLiteral("3.9 KB"));
+}
+
+// Mended: a paused frame kept showing the last speed and time left.
+TEST_F(TransferFrameTest, WhileNothingMovesSpeedIsZeroAndTimeLeftHidden)
+{
+    FTSession *session = startSending(makeEntries({100000000}));
+    TransferFrame *frame = session->frame();
+    frame->setTransferring();
+    FileManager *file = fileOf(session, 0);
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(file); }, session);
+    QLabel *speed = frame->findChild<QLabel *>(QStringLiteral("Speed"));
+    QLabel *timeLeft = frame->findChild<QLabel *>(QStringLiteral("Timeleft"));
+    const QString still = QStringLiteral("0 bytes/sec");
+    // Data moves until a speed is measured: it and the time left show.
+    QElapsedTimer clock;
+    clock.start();
+    while (speed->text() == still && clock.elapsed() < 10000) {
+        file->ackedPosition = file->ackedPosition + 300000;
+        frame->markDirty();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_NE(speed->text(), still);
+    EXPECT_FALSE(timeLeft->isHidden());
+
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(false, true); }, session);
+    EXPECT_EQ(speed->text(), still) << "the whole transfer paused: at once";
+    EXPECT_TRUE(timeLeft->isHidden());
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(false, false); }, session);
+
+    // Only the file paused, so nothing moves: the next sample tells.
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(file->fileID, true, true); }, session);
+    file->ackedPosition = file->ackedPosition + 300000;
+    frame->markDirty();
+    clock.restart();
+    while ((speed->text() != still || !timeLeft->isHidden()) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(speed->text(), still);
+    EXPECT_TRUE(timeLeft->isHidden());
 }
 
 // Guards a fault: an acknowledgement past the file's end, or announced sizes near the 64-bit
