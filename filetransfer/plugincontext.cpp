@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plugincontext.h"
-#include "messageboxes.h"
 
+#include "messageboxes.h"
 #include "pathconvert.h"
 #include "sendtointegration.h"
 #include "transferengine/fileinfo.h"

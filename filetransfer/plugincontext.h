@@ -43,7 +43,6 @@ public:
 
     // Sends paths ("/" form) to the recipients' ids, asking for whichever is missing.
     void send(const QStringList &recipients, const QStringList &paths);
-    static QStringList withoutMissing(const QStringList &paths);
 
     // Reads "config.ini" with the managed-installation rules, then updates the desktop entry.
     void loadSettings();
@@ -77,5 +76,7 @@ public:
     std::optional<Qt::LayoutDirection> hostLayoutDirection;
 
 private:
+    // The paths that exist; the others are named to the user in a box.
+    static QStringList withoutMissing(const QStringList &paths);
     void applyLayoutDirection(bool rightToLeft, Qt::LayoutDirection current);
 };

@@ -687,7 +687,6 @@ void FTSession::fileCompleted(uint64_t fileID, bool sending)
     queueTransferFinished();
 }
 
-
 void FTSession::finishFrame(bool sending)
 {
     emitBlocking([sending](TransferFrame *current) {
