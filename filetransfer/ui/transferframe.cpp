@@ -816,6 +816,9 @@ void TransferFrame::fileFailed(quint64 fileID)
     activeRows.removeAll(row);
     // The engine may let go of a failed file at any time; the row must not read it again.
     forgetRowFile(row);
+    // What came of a failed file is gone: it no longer counts as transferred.
+    done = std::max<int64_t>(0, done - rowDone(row));
+    row->setData(2, Qt::UserRole + RoleDone, qint64(0));
     row->setIcon(0, skinIcon("filetransfer/failed.png"));
     setRowData(row, RoleFailed, true);
 }
@@ -904,7 +907,10 @@ void TransferFrame::onReceivingFinishedPriv()
 void TransferFrame::transferFinished()
 {
     stopTimerWithRefresh();
-    previousDone = done = total;
+    // With failed files the bar and the size show what arrived, never the whole.
+    if (!hadErrors)
+        done = total;
+    previousDone = done;
     updateProgress(true);
     releaseFiles();
     // Only what arrived whole is scanned: a failed file is gone, and its scan could only fail.

@@ -246,6 +246,9 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
                                                                          : "Sending files completed"});
         EXPECT_NE(frame->findChild<QPushButton *>(QStringLiteral("Locate")), nullptr);
         EXPECT_TRUE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isHidden());
+        // A failed file never counts as transferred.
+        EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(),
+                  withError ? QStringLiteral("100 bytes") : QStringLiteral("300 bytes"));
         if (withError) {
             // The row of an entry that cannot be sent says why.
             const QTreeWidgetItem *row = tree(frame)->topLevelItem(1);
