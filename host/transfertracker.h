@@ -34,9 +34,7 @@ private:
     void onDocument(const QByteArray &partnerId, const QByteArray &document, bool outgoing);
     void onEvent(const QByteArray &partnerId, const QByteArray &sessionId, const std::string &text);
     void onNotice(const QString &text);
-    void onPresence(const QByteArray &userId, bool online);
     void end(const QByteArray &sessionId, const QString &outcome);
-    void endAllWith(const QByteArray &partnerId, const QString &outcome);
 
     QHash<QByteArray, QByteArray> active; // session id -> partner id
     int started = 0;

@@ -384,6 +384,10 @@ void FTSession::onConnectionError()
     // A connection that breaks after the transfer ended is no news to the user.
     if (finished)
         return;
+    if (partnerLeft) {
+        partnerGone();
+        return;
+    }
     showNotice(tr("Communication error occurred with %1."));
     if (TransferFrame *current = frame())
         current->setError();
@@ -484,6 +488,17 @@ void FTSession::onContactStatusChanged(const std::string &userId)
     }
     if (!partnerUser.isOffline() || finished)
         return;
+    // What the partner sent before it left is read first: the end of the transfer may be
+    // on its way. The data connection's closing then tells.
+    if ((accepted || sender) && comm.hasConnection()) {
+        partnerLeft = true;
+        return;
+    }
+    partnerGone();
+}
+
+void FTSession::partnerGone()
+{
     finished = true;
     showNotice(tr("%1 has gone offline"));
     if (accepted || sender) {

@@ -119,6 +119,8 @@ private:
     void fileCompleted(uint64_t fileID, bool sending);
     void transferCanceled(bool byLocal, bool sending);
     void fileFailed(uint64_t fileID);
+    // The partner went offline: the transfer ends so, unless it has ended already.
+    void partnerGone();
     void finishFrame(bool sending);
     void queueTransferFinished();
     // Hands the frame a completed file or the end; the thread waits for the frame.
@@ -140,6 +142,7 @@ private:
     FTCommunicator comm;
     std::atomic<bool> sender{false};
     std::atomic<bool> finished{false};
+    bool partnerLeft = false; // gone offline while the data connection was still open
     std::atomic<bool> completed{false};
     std::atomic<bool> accepted{false};
     std::atomic<bool> started{false};

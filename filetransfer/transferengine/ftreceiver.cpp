@@ -186,10 +186,12 @@ void FTReceiver::handle(const FTPacket &packet)
             sendControl(FTPacket::KeepAliveReply);
         return;
     case FTPacket::Finished:
+        finished = true;
+        // Reported before the answer leaves: the sender may close as soon as it has it, and
+        // this side must have ended by then, not take the closing for the partner leaving.
+        listener->receivingCompleted(0);
         if (!isCancelling())
             sendControl(FTPacket::Finished);
-        finished = true;
-        listener->receivingCompleted(0);
         return;
     default:
         break;

@@ -279,10 +279,15 @@ TEST_F(SendingSession, PartnerGoingOfflineEndsARunningTransfer)
     partner->userStatus = 0;
     TestUser contact = *partner;
     plugin->onUserStatusChanged(&contact);
+    // What the partner sent before it left is still read: its end of the transfer may be on
+    // the way (mended: a sender that had it waiting ended "offline").
+    EXPECT_FALSE(session->isFinished());
+    ourEnd()->failNextReceive(); // the partner left: its end of the connection is gone
+    EXPECT_TRUE(waitUntil([&] {
+        return session->isFinished() && session->frame()->state() == TransferFrame::StateOffline
+               && !session->communicator().isRunning();
+    }));
     EXPECT_TRUE(host.hasNotice("Partner has gone offline"));
-    EXPECT_EQ(session->frame()->state(), TransferFrame::StateOffline);
-    EXPECT_TRUE(session->isFinished());
-    EXPECT_FALSE(session->communicator().isRunning());
 }
 
 TEST_F(SendingSession, TwoErrorsForOneFileCountOnce)
