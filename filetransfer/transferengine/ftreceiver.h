@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "completionworker.h"
 #include "ftpacket.h"
 #include "spinlock.h"
 
@@ -15,20 +16,25 @@ class IFileTransferCommunicator;
 class IFileTransferManagerListener;
 
 // The receiving engine. It writes each announced file as a ".part" file at the positions
-// the packets give, acknowledges every chunk written, renames a complete file and
-// restores its time and attributes. No thread of its own: the connection thread pumps it.
+// the packets give and acknowledges every chunk written. A complete file goes to the
+// completion worker, which syncs it, renames it and restores its time and attributes;
+// its completion is reported from the pump once that is done. Otherwise no thread of its
+// own: the connection thread pumps it, and every listener call is made there.
 class FTReceiver final
 {
 public:
     FTReceiver(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener);
-    // Files not completed stay on disk under their ".part" names.
+    // Files not completed stay on disk under their ".part" names; files written to their
+    // end are still finished.
     ~FTReceiver();
     FTReceiver(const FTReceiver &) = delete;
     FTReceiver &operator=(const FTReceiver &) = delete;
 
     // targetPath is a folder, or with one file saved under a chosen name that file's path.
     void start(const std::string &targetPath, bool targetIsFolder);
-    // Handles at most one waiting message; its length, or below 1 when none was read.
+    // Handles at most one waiting message and reports the files completed meanwhile. The
+    // message's length; 1 when none was read but files were or are being completed;
+    // below 1 when there was nothing to do.
     int receivePump();
     void pauseAll(bool paused);
     void pauseFile(uint64_t fileID, bool paused);
@@ -44,6 +50,8 @@ public:
     static bool isSafeName(const std::string &name);
 
 private:
+    static constexpr int CompletionPollMs = 2;
+
     void handle(const FTPacket &packet);
     FileManager *findFile(uint64_t fileID) const;
     FileManager *createFile(const FTPacket &packet);
@@ -53,6 +61,11 @@ private:
     void send(const FTPacket &packet);
     void sendControl(uint8_t type, uint64_t fileID = 0);
     void failWrite(FileManager *file);
+    void completeFile(FileManager *file);
+    // Reports the files the worker has finished; with wait, after it finished them all.
+    // Whether there were any.
+    bool reportCompletions(bool wait);
+    void finishTransfer();
 
     IFileTransferCommunicator *communicator;
     IFileTransferManagerListener *listener;
@@ -68,7 +81,12 @@ private:
     std::atomic<bool> cancelRequested{false};
     std::atomic<bool> cancelAcknowledged{false};
     bool finished = false;
+    bool finishPending = false; // the sender finished; files are still being completed
     uint32_t filesCompleted = 0;
     std::vector<std::unique_ptr<FileManager>> files;
+    // Completed or failed at completion. The frame may still read their counters, so they
+    // live as long as the engine.
+    std::vector<std::unique_ptr<FileManager>> finishedFiles;
+    CompletionWorker completions;
     std::string checkedFolder; // relative folder last found free of links
 };
