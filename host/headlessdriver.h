@@ -40,7 +40,7 @@ public:
     // Exit codes: 0 every transfer completed, 1 some did not or nothing could be sent, 2 timeout.
     static constexpr int TimedOut = 2;
     // How long a contact to send to may take to come online.
-    static constexpr int OfflineGraceMs = 5000;
+    static constexpr int OfflineGraceMs = 10000;
 
 private:
     void print(const QString &line);

@@ -23,7 +23,8 @@ void HostProcess::start(const QStringList &arguments)
         environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(FT_HOST_PATH), QStringList{QStringLiteral("--headless")} + arguments);
+    const QStringList command = launcher + QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;
+    process.start(command.first(), command.mid(1));
     process.waitForStarted(30000);
 }
 

@@ -19,6 +19,8 @@ public:
     void setVariable(const QString &name, const QString &value) { extraVariables.insert(name, value); }
     void start(const QStringList &arguments);
     qint64 pid() const { return process.processId(); }
+    // Runs the host through this command (its arguments first), e.g. in another network namespace.
+    void setLauncher(const QStringList &command) { launcher = command; }
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);
@@ -35,6 +37,7 @@ private:
 
     QProcess process;
     QMap<QString, QString> extraVariables;
+    QStringList launcher;
     QStringList printed;
     QByteArray partial;
     int scanned = 0;

@@ -2,8 +2,8 @@
 // Transfers between two real ft-host processes on loopback, and a hostile peer that speaks
 // the hosts' own protocol.
 #include "clienthandshake.h"
-#include "hostfiles.h"
 #include "hostprocess.h"
+#include "testfiles.h"
 #include "wireformat.h"
 
 #include <QDateTime>
@@ -28,10 +28,7 @@
 
 namespace {
 
-using hostfiles::filesUnder;
-using hostfiles::patternBytes;
-using hostfiles::readFile;
-using hostfiles::writeFile;
+using namespace TestFiles;
 
 // One login of the roster played by the test itself: it links to a host as that login would.
 class FakePeer

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "hostfiles.h"
+#include "testfiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace hostfiles {
+namespace TestFiles {
 
 QByteArray patternBytes(qint64 size, int seed)
 {
@@ -48,4 +48,4 @@ QStringList filesUnder(const QString &folder)
     return found;
 }
 
-} // namespace hostfiles
+} // namespace TestFiles

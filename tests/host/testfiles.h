@@ -5,16 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-// Files the host tests send and check: reproducible contents and a sorted listing.
-namespace hostfiles {
+// Files the host tests send and compare.
+namespace TestFiles {
 
-// size bytes that depend on seed alone.
+// size bytes of a sequence that seed picks; the same every time.
 QByteArray patternBytes(qint64 size, int seed);
-// Writes bytes to path, making its folders; with modified > 0 the file gets that time.
+// Writes the file (making its folder); modified, when not 0, becomes its modification time.
 bool writeFile(const QString &path, const QByteArray &bytes, qint64 modified = 0);
 // The file's bytes, or "<missing>".
 QByteArray readFile(const QString &path);
-// Every file below folder, hidden ones included, relative and sorted.
+// The files below folder, relative to it, sorted.
 QStringList filesUnder(const QString &folder);
 
-} // namespace hostfiles
+} // namespace TestFiles
