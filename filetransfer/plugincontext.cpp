@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plugincontext.h"
 
+#include "messageboxes.h"
 #include "pathconvert.h"
 #include "sendtointegration.h"
 #include "transferengine/fileinfo.h"
@@ -52,6 +53,7 @@ PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host)
     hooks.cancelIndexing = [] { ProcessingFilesDialog::cancelAll(); };
     hooks.createSettingsDialog = [] { return static_cast<QWidget *>(new FileTransferSettings()); };
     hooks.antivirusProductName = [this] { return antivirusInfo.displayName(); };
+    hooks.antivirusHasSignatures = [this] { return antivirusInfo.hasSignatures(); };
     globalContext = this;
     // Known before the antivirus settings are ever opened, so received files can be scanned.
     antivirusInfo.requestQuery();
@@ -145,10 +147,28 @@ QString PluginContext::applicationName() const
     return name ? QString::fromUtf16(name) : QString();
 }
 
+// A path that is gone would go out in the request and fail only at the partner: it is named
+// to the user and left out before anything is sent.
+QStringList PluginContext::withoutMissing(const QStringList &paths)
+{
+    QStringList present;
+    QStringList missing;
+    for (const QString &path : paths)
+        (QFileInfo::exists(path) ? present : missing).append(path);
+    if (!missing.isEmpty()) {
+        MessageBoxes::warning(QCoreApplication::translate("ProcessingFilesDialog", "File transfer"),
+                              QCoreApplication::translate("QObject", "These files or folders do not exist and are not sent:")
+                                  + QLatin1Char('\n') + missing.join(QLatin1Char('\n')));
+    }
+    return present;
+}
+
 void PluginContext::send(const QStringList &recipients, const QStringList &paths)
 {
     pendingUsers = recipients;
-    pendingPaths = paths;
+    pendingPaths = withoutMissing(paths);
+    if (!paths.isEmpty() && pendingPaths.isEmpty())
+        return;
 
     if (!pendingUsers.isEmpty() && pendingPaths.isEmpty()) {
         pendingPaths = hooks.chooseFiles ? hooks.chooseFiles(pendingUsers) : QStringList();
@@ -235,7 +255,8 @@ bool PluginContext::isScanConfigured() const
     if (!settings.scanOnComplete)
         return false;
     if (!settings.scanExternalTool)
-        return hooks.antivirusProductName && !hooks.antivirusProductName().isEmpty();
+        return hooks.antivirusProductName && !hooks.antivirusProductName().isEmpty() && hooks.antivirusHasSignatures
+               && hooks.antivirusHasSignatures();
     return !settings.usedAvFilePath.empty() && !settings.usedAvNameCmdName.empty();
 }
 

@@ -76,5 +76,7 @@ public:
     std::optional<Qt::LayoutDirection> hostLayoutDirection;
 
 private:
+    // The paths that exist; the others are named to the user in a box.
+    static QStringList withoutMissing(const QStringList &paths);
     void applyLayoutDirection(bool rightToLeft, Qt::LayoutDirection current);
 };

@@ -29,6 +29,8 @@ struct PluginHooks final {
     std::function<QWidget *()> createSettingsDialog = [] { return static_cast<QWidget *>(nullptr); };
     // The discovered antivirus product's name; empty when none was found.
     std::function<QString()> antivirusProductName = [] { return QString(); };
+    // Whether that product has signatures to scan with; without them nothing is scanned.
+    std::function<bool()> antivirusHasSignatures = [] { return true; };
     // Starts a sending session with partner; the default asks the session registry.
     std::function<void(const IUser &partner, const QString &targetFolder, const std::vector<FileInfo> &entries,
                        int32_t totalFilesCount, uint64_t totalSize)>

@@ -9,10 +9,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -60,6 +65,8 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
             HostNotification copy = shown;
             if (IPlugin *plugin = host->plugin())
                 plugin->onNotificationAction(&copy, static_cast<int>(action));
+            if (action != 4)
+                refuseUnanswered();
         });
     });
     connect(tracker, &TransferTracker::transferStarted, this,
@@ -76,6 +83,15 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
 
     modalWatch.setInterval(20);
     connect(&modalWatch, &QTimer::timeout, this, &HeadlessDriver::answerModal);
+    // A contact whose host runs links within moments; one that never does is offline.
+    offlineWatch.setSingleShot(true);
+    offlineWatch.setInterval(OfflineGraceMs);
+    connect(&offlineWatch, &QTimer::timeout, this, [this] {
+        if (!sendPending)
+            return;
+        print(QStringLiteral("error: contact %1 is offline, nothing was sent").arg(QString::fromUtf8(options.sendTo)));
+        finish(1);
+    });
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, this, [this] {
         print(QStringLiteral("timeout"));
@@ -94,6 +110,8 @@ void HeadlessDriver::start()
         connect(input, &QSocketNotifier::activated, this, &HeadlessDriver::onCommand);
     }
     sendPending = !options.sendTo.isEmpty() && !options.paths.isEmpty();
+    if (sendPending)
+        offlineWatch.start();
     trySend();
 }
 
@@ -110,6 +128,13 @@ void HeadlessDriver::trySend()
     sendPending = false;
     print(QStringLiteral("sending %1 path(s) to %2").arg(options.paths.size()).arg(QString::fromUtf8(options.sendTo)));
     host->sendFiles({QString::fromUtf8(options.sendTo)}, options.paths);
+    // The plugin names what is missing; with nothing left no transfer starts to end this run.
+    const bool anyPresent = std::any_of(options.paths.cbegin(), options.paths.cend(),
+                                        [](const QString &path) { return QFileInfo::exists(path); });
+    if (!anyPresent) {
+        print(QStringLiteral("error: none of the paths exists, nothing was sent"));
+        finish(1);
+    }
 }
 
 void HeadlessDriver::answerModal()
@@ -123,10 +148,7 @@ void HeadlessDriver::answerModal()
             chooser->reject();
             return;
         }
-        print(QStringLiteral("chooser: ") + TextEscape::forTerminal(options.target));
-        chooser->setDirectory(QFileInfo(options.target).absolutePath());
-        chooser->selectFile(options.target);
-        static_cast<QDialog *>(chooser)->done(QDialog::Accepted);
+        answerChooser(chooser);
         return;
     }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -143,6 +165,46 @@ void HeadlessDriver::answerModal()
     }
     if (auto *dialog = qobject_cast<QDialog *>(modal))
         dialog->reject();
+}
+
+// The name goes into the chooser's own name box, whatever has the focus: selectFile leaves a
+// focused box as typed. What the chooser would return is checked before it is accepted.
+void HeadlessDriver::answerChooser(QFileDialog *chooser)
+{
+    const bool folderChooser = chooser->fileMode() == QFileDialog::Directory;
+    QString wanted = options.target;
+    auto *nameBox = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    // A folder given for one file: the file keeps its offered name inside that folder.
+    if (!folderChooser && QFileInfo(wanted).isDir() && nameBox)
+        wanted = QDir(wanted).filePath(QFileInfo(nameBox->text()).fileName());
+    const QFileInfo target(wanted);
+    chooser->setDirectory(folderChooser ? target.absoluteFilePath() : target.absolutePath());
+    if (nameBox)
+        nameBox->setText(folderChooser ? QString() : target.fileName());
+    else if (!folderChooser)
+        chooser->selectFile(target.fileName());
+    const QString chosen = chooser->selectedFiles().value(0);
+    if (QFileInfo(chosen).absoluteFilePath() != target.absoluteFilePath()) {
+        print(QStringLiteral("error: the chooser would return %1, not %2")
+                  .arg(TextEscape::forTerminal(chosen), TextEscape::forTerminal(target.absoluteFilePath())));
+        chooser->reject();
+        return;
+    }
+    print(QStringLiteral("chooser: ") + TextEscape::forTerminal(chosen));
+    static_cast<QDialog *>(chooser)->accept(); // QFileDialog::accept, through its public base
+}
+
+// A request still open after Save was answered could not be saved where asked (the box
+// said why); without a person to choose again it is refused.
+void HeadlessDriver::refuseUnanswered()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *request = qobject_cast<QDialog *>(window);
+        if (!request || request->objectName() != QLatin1String("RequestDialog") || !request->isVisible())
+            continue;
+        print(QStringLiteral("error: the files cannot be saved there, the request is refused"));
+        request->reject();
+    }
 }
 
 void HeadlessDriver::onCommand()
@@ -256,6 +318,7 @@ void HeadlessDriver::finish(int code)
     disconnect(tracker, nullptr, this, nullptr);
     modalWatch.stop();
     deadline.stop();
+    offlineWatch.stop();
     print(QStringLiteral("exit %1").arg(code));
     shutDown(code);
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class PluginHost;
+class QFileDialog;
 class TransferTracker;
 
 // Runs a host without a person: answers requests and boxes by itself, sends the given paths at
@@ -36,13 +37,17 @@ public:
 
     void start();
 
-    // Exit codes: 0 every transfer completed, 1 some did not, 2 timeout.
+    // Exit codes: 0 every transfer completed, 1 some did not or nothing could be sent, 2 timeout.
     static constexpr int TimedOut = 2;
+    // How long a contact to send to may take to come online.
+    static constexpr int OfflineGraceMs = 10000;
 
 private:
     void print(const QString &line);
     void trySend();
     void answerModal();
+    void answerChooser(QFileDialog *chooser);
+    void refuseUnanswered();
     void onCommand();
     void checkDone();
     void runClicks();
@@ -56,6 +61,7 @@ private:
     QTextStream out;
     QTimer modalWatch;
     QTimer deadline;
+    QTimer offlineWatch;
     QSocketNotifier *input = nullptr;
     QByteArray pendingInput;
     struct Click {

@@ -44,17 +44,42 @@ int handOverSendTo(const QStringList &paths, const QString &profileFolder)
     return 69;
 }
 
+// Options that never show a window: with them the host must start without a display.
+bool needsNoDisplay(int argc, char *argv[])
+{
+    static const char *const quiet[] = {"--headless", "--help", "-h", "--help-all", "--version", "-v", "-?"};
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : quiet) {
+            if (qstrcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A whole non-negative number, or -1.
+qint64 wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (needsNoDisplay(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ft-host"));
+    QApplication::setApplicationVersion(QStringLiteral(FT_HOST_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The stand-in chat client that hosts the file-transfer plugin."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption rosterOption(QStringLiteral("roster"), QStringLiteral("The roster file."), QStringLiteral("file"));
     const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("The logged-in user's id."), QStringLiteral("id"));
     const QCommandLineOption loginOption(QStringLiteral("login"), QStringLiteral("This login's key (default: the user's first)."),
@@ -106,6 +131,20 @@ int main(int argc, char *argv[])
     if (sendTo && !parser.isSet(rosterOption) && !parser.isSet(userOption) && !parser.isSet(xmppOption))
         return handOverSendTo(paths, parser.isSet(profileOption) ? QFileInfo(parser.value(profileOption)).absoluteFilePath()
                                                                  : QString());
+
+    const qint64 timeoutSeconds = wholeNumber(parser.value(timeoutOption));
+    if (timeoutSeconds < 0 || timeoutSeconds > 24 * 3600)
+        return fail(QStringLiteral("--timeout takes a number of seconds, not \"%1\"").arg(parser.value(timeoutOption)));
+    const qint64 rateLimit = wholeNumber(parser.value(rateOption));
+    if (rateLimit < 0)
+        return fail(QStringLiteral("--rate-limit takes a number of bytes, not \"%1\"").arg(parser.value(rateOption)));
+    const QString answer = parser.value(answerOption);
+    static const QStringList answers{QStringLiteral("save"), QStringLiteral("save-as"), QStringLiteral("reject"),
+                                     QStringLiteral("none")};
+    if (!answers.contains(answer))
+        return fail(QStringLiteral("--answer takes save, save-as, reject or none, not \"%1\"").arg(answer));
+    if (answer == QLatin1String("save-as") && parser.value(targetOption).isEmpty())
+        return fail(QStringLiteral("--answer save-as needs --target"));
     Roster roster;
     QString error;
     QByteArray userId;
@@ -142,6 +181,8 @@ int main(int argc, char *argv[])
         if (recipient.contains('@') && contact.login == recipient)
             recipient = contact.id;
     }
+    if (parser.isSet(sendOption) && !roster.findUser(recipient))
+        return fail(QStringLiteral("--send-to: no contact %1 in the roster").arg(parser.value(sendOption)));
 
     PluginHost::Options hostOptions;
     hostOptions.pluginPath = parser.value(pluginOption);
@@ -159,7 +200,7 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("another ft-host has this profile open"));
         return handOverSendTo(paths, hostOptions.profileFolder);
     }
-    TcpModuleConnection::setRateLimit(parser.value(rateOption).toLongLong());
+    TcpModuleConnection::setRateLimit(rateLimit);
     PluginHost host(roster, userId, loginKey, network.get(), hostOptions);
     if (!host.start(error))
         return fail(error);
@@ -167,7 +208,6 @@ int main(int argc, char *argv[])
     if (headless) {
         qInstallMessageHandler(quietHandler);
         HeadlessDriver::Options driverOptions;
-        const QString answer = parser.value(answerOption);
         driverOptions.answer = answer == QLatin1String("save-as")  ? HeadlessDriver::Answer::SaveAs
                                : answer == QLatin1String("reject") ? HeadlessDriver::Answer::Reject
                                : answer == QLatin1String("none")   ? HeadlessDriver::Answer::None
@@ -175,7 +215,7 @@ int main(int argc, char *argv[])
         driverOptions.target = parser.isSet(targetOption) ? QFileInfo(parser.value(targetOption)).absoluteFilePath() : QString();
         driverOptions.sendTo = recipient;
         driverOptions.paths = paths;
-        driverOptions.timeoutSeconds = parser.value(timeoutOption).toInt();
+        driverOptions.timeoutSeconds = static_cast<int>(timeoutSeconds);
         HeadlessDriver driver(&host, driverOptions);
         driver.start();
         return QApplication::exec();

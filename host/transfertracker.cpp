@@ -16,7 +16,11 @@ TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(pa
                 onEvent(partner, session, text);
             });
     connect(host, &PluginHost::noticeShown, this, &TransferTracker::onNotice);
-    connect(host, &PluginHost::presenceChanged, this, &TransferTracker::onPresence);
+    // Some files failed: the frame's line in the conversation is the only word of it.
+    connect(host, &PluginHost::chatPosted, this, [this](const QByteArray &, const QByteArray &session, const QString &text) {
+        if (text.contains(QLatin1String(": Completed with errors")))
+            end(session, QStringLiteral("completed-with-errors"));
+    });
 }
 
 void TransferTracker::onDocument(const QByteArray &partnerId, const QByteArray &document, bool outgoing)
@@ -75,25 +79,14 @@ void TransferTracker::onNotice(const QString &text)
     // Notices name the partner, not the session; with one partner per transfer that is enough.
     const bool failure = text.startsWith(QLatin1String("Communication error occurred with"))
                          || text.startsWith(QLatin1String("Connection with"));
-    if (!failure)
+    const bool offline = text.endsWith(QLatin1String(" has gone offline"));
+    if (!failure && !offline)
         return;
     const auto sessions = active.keys();
     for (const QByteArray &session : sessions)
-        end(session, QStringLiteral("failed"));
+        end(session, failure ? QStringLiteral("failed") : QStringLiteral("offline"));
 }
 
-void TransferTracker::onPresence(const QByteArray &userId, bool online)
-{
-    if (!online)
-        endAllWith(userId, QStringLiteral("offline"));
-}
-
-void TransferTracker::endAllWith(const QByteArray &partnerId, const QString &outcome)
-{
-    const auto sessions = active.keys(partnerId);
-    for (const QByteArray &session : sessions)
-        end(session, outcome);
-}
 
 void TransferTracker::end(const QByteArray &sessionId, const QString &outcome)
 {

@@ -26,16 +26,15 @@ public:
 
 signals:
     void transferStarted(const QByteArray &sessionId, const QByteArray &partnerId, bool sending);
-    // outcome: "completed", "rejected", "cancelled", "version-mismatch", "refused", "failed", "offline".
+    // outcome: "completed", "completed-with-errors", "rejected", "cancelled", "version-mismatch", "refused",
+    // "failed", "offline".
     void transferEnded(const QByteArray &sessionId, const QString &outcome);
 
 private:
     void onDocument(const QByteArray &partnerId, const QByteArray &document, bool outgoing);
     void onEvent(const QByteArray &partnerId, const QByteArray &sessionId, const std::string &text);
     void onNotice(const QString &text);
-    void onPresence(const QByteArray &userId, bool online);
     void end(const QByteArray &sessionId, const QString &outcome);
-    void endAllWith(const QByteArray &partnerId, const QString &outcome);
 
     QHash<QByteArray, QByteArray> active; // session id -> partner id
     int started = 0;

@@ -34,6 +34,11 @@ QString AntivirusInfo::productFolder() const
     return d->product().productFolder;
 }
 
+bool AntivirusInfo::hasSignatures() const
+{
+    return d->product().hasSignatures;
+}
+
 QString AntivirusInfo::instanceGuid() const
 {
     return d->product().instanceGuid;

@@ -27,6 +27,8 @@ public:
     QString productExe() const;
     QString productFolder() const;
     QString instanceGuid() const;
+    // Whether the product found can really scan; a product without signatures fails every scan.
+    bool hasSignatures() const;
 
 private:
     std::unique_ptr<AntivirusInfoPrivate> d;

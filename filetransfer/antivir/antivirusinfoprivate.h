@@ -18,6 +18,8 @@ public:
         QString productExe;
         QString productFolder; // absolute, with a trailing "/"
         QString instanceGuid;
+        // False for a product that cannot scan yet: installed without any signatures.
+        bool hasSignatures = false;
     };
 
     AntivirusInfoPrivate() = default;

@@ -200,9 +200,15 @@ void AntivirusSettings::showProductName()
 {
     PluginContext *context = PluginContext::instance();
     const QString name = context ? context->hooks.antivirusProductName() : QString();
-    const QString shown = name.isEmpty()
+    QString shown = name.isEmpty()
         ? QCoreApplication::translate("AntivirusSettings", "No antivirus software detected")
         : name;
+    if (!name.isEmpty() && context->hooks.antivirusHasSignatures && !context->hooks.antivirusHasSignatures()) {
+        shown = QCoreApplication::translate("AntivirusSettings",
+                                            "%1 was found, but it has no signature database: nothing is scanned. "
+                                            "Run \"freshclam\" as administrator to get one")
+                    .arg(name);
+    }
     lblInstalledAvName->setText(QLatin1Char('(') + shown + QLatin1Char(')'));
 }
 

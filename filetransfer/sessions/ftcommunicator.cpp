@@ -40,6 +40,11 @@ void FTCommunicator::setupEngines(const std::vector<FileInfo> &entries)
     sending.store(session->isSender());
     if (sending.load()) {
         auto engine = std::make_unique<FTSender>(this, session);
+        // Tests shorten the partner's allowed silence; a bad value keeps the default.
+        bool shortened = false;
+        const qint64 limit = qEnvironmentVariableIntValue("FT_SILENCE_LIMIT_MS", &shortened);
+        if (shortened && limit > 0)
+            engine->setSilenceLimit(static_cast<uint64_t>(limit));
         engine->start(entries);
         sender.store(engine.release(), std::memory_order_release);
     } else {
@@ -233,6 +238,10 @@ bool FTCommunicator::pumpEngines(qelvan::IModuleConnection *)
         }
         const int sent = engine->sendPump(-1);
         moved = received > 0 || sent > 0;
+        if (engine->isStalled()) {
+            connectionBroken();
+            return false;
+        }
     }
     if (FTReceiver *engine = receiver.load(std::memory_order_acquire))
         moved = engine->receivePump() > 0 || moved;

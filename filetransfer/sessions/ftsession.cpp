@@ -102,11 +102,6 @@ bool FTSession::hasConnection() const
     return comm.hasConnection();
 }
 
-int FTSession::expectedFiles() const
-{
-    return expectedCount.load();
-}
-
 void FTSession::init(bool isSender, const QString &targetFolder, const std::vector<FileInfo> &entries,
                      int32_t totalFilesCount, uint64_t totalSize)
 {
@@ -115,8 +110,6 @@ void FTSession::init(bool isSender, const QString &targetFolder, const std::vect
     totalSizeValue = totalSize;
     totalFilesCountValue = totalFilesCount;
     entryList.assign(entries.begin(), entries.end());
-    // A request lists at most 60 files; errors end the transfer when every file is done.
-    expectedCount = std::max<int>(totalFilesCount, static_cast<int>(entryList.size()));
     if (!comm.isRunning() && !comm.isFinished())
         comm.start(QThread::InheritPriority);
     if (!isSender)
@@ -397,6 +390,10 @@ void FTSession::onConnectionError()
     // A connection that breaks after the transfer ended is no news to the user.
     if (finished)
         return;
+    if (partnerLeft) {
+        partnerGone();
+        return;
+    }
     showNotice(tr("Communication error occurred with %1."));
     if (TransferFrame *current = frame())
         current->setError();
@@ -497,6 +494,17 @@ void FTSession::onContactStatusChanged(const std::string &userId)
     }
     if (!partnerUser.isOffline() || finished)
         return;
+    // What the partner sent before it left is read first: the end of the transfer may be
+    // on its way. The data connection's closing then tells.
+    if ((accepted || sender) && comm.hasConnection()) {
+        partnerLeft = true;
+        return;
+    }
+    partnerGone();
+}
+
+void FTSession::partnerGone()
+{
     finished = true;
     showNotice(tr("%1 has gone offline"));
     if (accepted || sender) {
@@ -686,19 +694,19 @@ void FTSession::fileCompleted(uint64_t fileID, bool sending)
             emit current->receivingCompleted(fileID);
     }
     if (fileID != 0) {
-        const int count = ++done;
-        // With a failed file no finished packet may come: the count ends the transfer.
-        if (count >= expectedFiles() && !failedFileIds.isEmpty() && !finished.exchange(true)) {
-            finishFrame(sending);
-            queueTransferFinished();
-        }
+        ++done;
         return;
     }
-    if (finished.exchange(true))
-        return;
-    completed = true;
-    QMetaObject::invokeMethod(this, &FTSession::postCompletion, Qt::QueuedConnection);
-    finishFrame(sending);
+    // The finished handshake ends every transfer, failed files or not: the sender says it
+    // once each file completed or failed, the receiver answers it. Neither side lets the
+    // connection go before, so the other never takes the closing for a communication error.
+    if (!finished.exchange(true)) {
+        // With a failed file nothing is recorded as completed: the frame tells what failed.
+        completed = failedFileIds.isEmpty();
+        if (completed)
+            QMetaObject::invokeMethod(this, &FTSession::postCompletion, Qt::QueuedConnection);
+        finishFrame(sending);
+    }
     queueTransferFinished();
 }
 
@@ -751,19 +759,15 @@ void FTSession::sendingError(uint64_t fileID, bool byLocal, uint8_t errorType)
 {
     if (TransferFrame *current = frame())
         emit current->sendingError(fileID, byLocal, errorType);
-    fileFailed(fileID, true);
+    fileFailed(fileID);
 }
 
-void FTSession::fileFailed(uint64_t fileID, bool sending)
+void FTSession::fileFailed(uint64_t fileID)
 {
     if (failedFileIds.contains(fileID))
         return;
     failedFileIds.append(fileID);
-    const int count = ++done;
-    if (count >= expectedFiles() && !finished.exchange(true)) {
-        finishFrame(sending);
-        queueTransferFinished();
-    }
+    ++done;
 }
 
 void FTSession::receivingStarted(FileManager *fileManager)
@@ -804,5 +808,5 @@ void FTSession::receivingError(uint64_t fileID, bool byLocal, uint8_t errorType)
 {
     if (TransferFrame *current = frame())
         emit current->receivingError(fileID, byLocal, errorType);
-    fileFailed(fileID, false);
+    fileFailed(fileID);
 }

@@ -118,7 +118,9 @@ private:
     // Shared by the sending and receiving twins.
     void fileCompleted(uint64_t fileID, bool sending);
     void transferCanceled(bool byLocal, bool sending);
-    void fileFailed(uint64_t fileID, bool sending);
+    void fileFailed(uint64_t fileID);
+    // The partner went offline: the transfer ends so, unless it has ended already.
+    void partnerGone();
     void finishFrame(bool sending);
     void queueTransferFinished();
     // Hands the frame a completed file or the end; the thread waits for the frame.
@@ -133,7 +135,6 @@ private:
     void postCompletion();
     void closeRequestDialog();
     void releaseRequestDialog();
-    int expectedFiles() const;
 
     UserObj partnerUser;
     std::string id;
@@ -141,6 +142,7 @@ private:
     FTCommunicator comm;
     std::atomic<bool> sender{false};
     std::atomic<bool> finished{false};
+    bool partnerLeft = false; // gone offline while the data connection was still open
     std::atomic<bool> completed{false};
     std::atomic<bool> accepted{false};
     std::atomic<bool> started{false};
@@ -157,7 +159,6 @@ private:
     // The frame the communicator's thread is handing something to and waiting on.
     std::atomic<TransferFrame *> blockedOn{nullptr};
     std::atomic<int> done{0};
-    std::atomic<int> expectedCount{0};
     int32_t totalFilesCountValue = 0;
     uint64_t totalSizeValue = 0;
     QString saveFolderPath;

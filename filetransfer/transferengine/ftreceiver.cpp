@@ -173,10 +173,11 @@ bool FTReceiver::openAnnounced(FileManager *file, bool resume)
     return file->open(resume ? FileManager::OpenMode::Append : FileManager::OpenMode::Create, true);
 }
 
-// A write that cannot be made fails the file for good; its ".part" file stays.
+// A write that cannot be made (disk full, I/O error, quota) fails the file for good. What
+// was written of it is no file anyone can use and only takes room from the next ones.
 void FTReceiver::failWrite(FileManager *file)
 {
-    file->close();
+    file->remove();
     file->failed = true;
     if (!isCancelling())
         sendControl(FTPacket::Error, file->fileID);
@@ -210,10 +211,12 @@ bool FTReceiver::reportCompletions(bool wait)
 void FTReceiver::finishTransfer()
 {
     finishPending = false;
+    finished = true;
+    // Reported before the answer leaves: the sender may close as soon as it has it, and
+    // this side must have ended by then, not take the closing for the partner leaving.
+    listener->receivingCompleted(0);
     if (!isCancelling())
         sendControl(FTPacket::Finished);
-    finished = true;
-    listener->receivingCompleted(0);
 }
 
 void FTReceiver::completeFile(FileManager *file)
@@ -272,6 +275,13 @@ void FTReceiver::handle(const FTPacket &packet)
 
     FileManager *file = findFile(packet.fileID);
     if (!file) {
+        // A file the sender could not even start (its name cannot be sent, it could not be
+        // opened) fails here too, so that this side does not wait for it.
+        if (type == FTPacket::Error) {
+            if (!isCancelling())
+                listener->receivingError(packet.fileID, false, packet.errorType);
+            return;
+        }
         if (!FTPacket::isFileType(type) || !(type & FTPacket::Header))
             return;
         file = createFile(packet);

@@ -58,7 +58,7 @@ FTSender::FTSender(IFileTransferCommunicator *communicator, IFileTransferManager
     , readBuffer(FileManager::ChunkSize)
     , fileIDBase(static_cast<uint64_t>(std::time(nullptr)) << 32)
 {
-    lastSendTime = clock.now();
+    lastSendTime = lastHeardTime = clock.now();
 }
 
 FTSender::~FTSender() = default;
@@ -168,6 +168,9 @@ int FTSender::sendPump(int steps)
     if (finishedReceived || cancelRequested || cancelAcknowledged)
         return 0;
     std::lock_guard<SpinLock> guard(lock);
+    checkSilence(clock.now(), pausedAllByLocal || pausedAllByPeer || everyFilePaused());
+    if (stalled)
+        return 0;
     if (pausedAllByLocal || pausedAllByPeer) {
         const uint64_t now = clock.now();
         if (now - lastSendTime < KeepAliveInterval)
@@ -189,6 +192,24 @@ int FTSender::sendPump(int steps)
     if (result > 0)
         lastSendTime = clock.now();
     return result;
+}
+
+bool FTSender::everyFilePaused() const
+{
+    return !pausedFiles.empty() && !currentFile && resumeQueue.empty() && fileQueue.empty() && folderQueue.empty()
+           && subfolderQueue.empty();
+}
+
+// The silence clock runs only while the partner owes an answer: a pause stops it, so a
+// transfer paused for hours is never taken for a dead one.
+void FTSender::checkSilence(uint64_t now, bool paused)
+{
+    if (paused || unackedDataPackets == 0) {
+        lastHeardTime = now;
+        return;
+    }
+    if (now - lastHeardTime >= silenceLimit)
+        stalled = true;
 }
 
 int FTSender::sendStep()
@@ -214,16 +235,19 @@ int FTSender::sendStep()
         currentFile = file;
         if (file->isOpen())
             break;
-        if (file->openForReading()) {
-            listener->sendingStarted(file);
-        } else {
+        const bool unsendable = file->unsendable;
+        const bool opened = file->openForReading();
+        // Reported started either way, so that its row learns its id and can show the failure.
+        listener->sendingStarted(file);
+        if (!opened) {
             sent += sendControl(FTPacket::Error, file->fileID);
-            failFile(file, true, 0);
+            failFile(file, true, unsendable ? IFileTransferManagerListener::UnsendableEntry : 0);
         }
     }
 
     if (!currentFile) {
-        if (!finishedSent && filesCompleted == filesTotal && fileQueue.empty() && folderQueue.empty()
+        // Failed files count as settled: the receiver hears of the end either way.
+        if (!finishedSent && filesCompleted + filesFailed == filesTotal && fileQueue.empty() && folderQueue.empty()
             && subfolderQueue.empty() && resumeQueue.empty() && pausedFiles.empty()) {
             sent += sendControl(FTPacket::Finished);
             finishedSent = true;
@@ -296,6 +320,7 @@ int FTSender::receivePump()
     if (length < 1)
         return length;
     std::lock_guard<SpinLock> guard(lock);
+    lastHeardTime = clock.now();
     FTPacket &packet = controlPacket;
     packet.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
     switch (packet.type) {
@@ -371,6 +396,7 @@ void FTSender::forget(FileManager *file)
 // announced again nor hold back the rest; it stays in activeFiles for its frame row.
 void FTSender::failFile(FileManager *file, bool byLocal, uint8_t errorType)
 {
+    ++filesFailed; // each file fails once: no caller passes a file this engine failed before
     file->failed = true;
     file->close();
     forget(file);

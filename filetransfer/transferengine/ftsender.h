@@ -26,6 +26,8 @@ class FTSender final
 public:
     static constexpr uint32_t Window = 100;
     static constexpr uint64_t KeepAliveInterval = 5000;
+    // How long data may stay unacknowledged while the partner says nothing at all.
+    static constexpr uint64_t DefaultSilenceLimit = 60000;
 
     FTSender(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener,
              qelvan::TickCounter::TickSource tickSource = nullptr);
@@ -48,6 +50,10 @@ public:
     bool isCancelAcknowledged() const { return cancelAcknowledged.load(); }
     bool isFinished() const { return finishedReceived; }
     uint32_t unacknowledgedCount() const { return unackedDataPackets; }
+    void setSilenceLimit(uint64_t milliseconds) { silenceLimit = milliseconds; }
+    // True once data was outstanding and the partner silent for the silence limit while
+    // the transfer was not paused; the connection is then to be given up.
+    bool isStalled() const { return stalled.load(); }
 
 private:
     // A file waiting to be opened; unsendable when its name cannot be expressed as a
@@ -68,6 +74,8 @@ private:
     void failFile(FileManager *file, bool byLocal, uint8_t errorType);
     void completeFile(FileManager *file);
     void forget(FileManager *file);
+    bool everyFilePaused() const;
+    void checkSilence(uint64_t now, bool paused);
 
     IFileTransferCommunicator *communicator;
     IFileTransferManagerListener *listener;
@@ -77,6 +85,9 @@ private:
     FileManager *currentFile = nullptr;
     qelvan::TickCounter clock;
     uint64_t lastSendTime = 0;
+    uint64_t lastHeardTime = 0;
+    uint64_t silenceLimit = DefaultSilenceLimit;
+    std::atomic<bool> stalled{false};
     bool pausedAllByLocal = false;
     bool pausedAllByPeer = false;
     std::atomic<bool> cancelRequested{false};
@@ -84,6 +95,7 @@ private:
     bool finishedSent = false;
     bool finishedReceived = false;
     uint64_t filesCompleted = 0;
+    uint64_t filesFailed = 0;
     uint64_t filesTotal = 0;
     FTPacket dataPacket;
     FTPacket controlPacket;

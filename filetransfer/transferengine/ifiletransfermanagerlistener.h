@@ -13,6 +13,10 @@ class IFileTransferManagerListener
 public:
     virtual ~IFileTransferManagerListener() = default;
 
+    // The reason given with a local sending error when the entry could not be sent at all
+    // (a name holding "\", a linked folder, a device); on the wire every reason is 0.
+    static constexpr uint8_t UnsendableEntry = 1;
+
     // The pointer stays valid until the file completes or the engine is destroyed.
     virtual void sendingStarted(FileManager *fileManager) = 0;
     // bytesTransferred is always the chunk size, the last shorter chunk included.

@@ -12,7 +12,9 @@
 #include "ui/filedragdroplistener.h"
 #include "variableimpl.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -33,6 +35,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +145,11 @@ RequestDialog::Prompts RequestDialog::defaultPrompts()
         const bool yes = box->exec() == QMessageBox::Yes && box;
         delete box;
         return yes;
+    };
+    defaults.tellProblem = [](QWidget *parent, const QString &title, const QString &text) {
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box->exec();
+        delete box;
     };
     return defaults;
 }
@@ -484,6 +493,21 @@ RequestDialog::Choice RequestDialog::chooseSeveralTarget(bool saveAs, const QStr
     return Choice::Chosen;
 }
 
+bool RequestDialog::checkWritable(const QString &chosen)
+{
+    // A folder still to be made is made in the nearest one that exists.
+    QString folder = QDir::cleanPath(chosen.endsWith(QLatin1Char('/')) ? chosen : QFileInfo(chosen).path());
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).path() != folder)
+        folder = QFileInfo(folder).path();
+    // access() answers for this user and this mount, a read-only one included.
+    if (QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return true;
+    const auto tell = prompts.tellProblem;
+    if (tell)
+        tell(this, menuTitle(), tr("Files cannot be saved in %1. Please choose another folder.").arg(QDir::toNativeSeparators(folder)));
+    return false;
+}
+
 void RequestDialog::onAccept(bool saveAs)
 {
     const QString start = startFolder();
@@ -495,6 +519,8 @@ void RequestDialog::onAccept(bool saveAs)
     // Gone: the session destroyed this dialog while a chooser was open; touch nothing.
     if (choice != Choice::Chosen)
         return;
+    if (!checkWritable(chosen))
+        return; // the request stays open for another choice
 
     target = chosen;
     if (PluginContext *context = PluginContext::instance()) {

@@ -40,6 +40,8 @@ public:
             chooseSaveFile;
         // True when the user answers Yes.
         std::function<bool(QWidget *parent, const QString &title, const QString &text)> askReplace;
+        // Tells the user why the chosen place cannot be used.
+        std::function<void(QWidget *parent, const QString &title, const QString &text)> tellProblem;
     };
     static Prompts defaultPrompts();
 
@@ -75,6 +77,8 @@ private:
     bool askDirectory(const QString &start, QString &folder);
     bool askSaveFile(const QString &start, QString &file);
     bool askReplace(const QString &text, bool &yes);
+    // True when files can be made in the folder of target; otherwise tells the user so.
+    bool checkWritable(const QString &target);
     enum class Choice { Chosen, Stopped, Gone };
     Choice chooseSingleTarget(bool saveAs, const QString &start, QString &chosen, QString &remembered);
     Choice chooseSeveralTarget(bool saveAs, const QString &start, QString &chosen, QString &remembered);

@@ -6,6 +6,7 @@
 #include "sessions/ftsession.h"
 #include "transferengine/filemanager.h"
 #include "transferengine/ftutility.h"
+#include "transferengine/ifiletransfermanagerlistener.h"
 #include "ui/filelocator.h"
 #include "ui/frameservices.h"
 #include "ui/transferdialog.h"
@@ -637,8 +638,13 @@ void TransferFrame::timerEvent(QTimerEvent *event)
         QFrame::timerEvent(event);
         return;
     }
-    if (dirty.load(std::memory_order_acquire) && progressTimer.isActive())
+    if (!progressTimer.isActive())
+        return;
+    // With nothing reported the speed is still sampled: a transfer that stands reads 0.
+    if (dirty.load(std::memory_order_acquire))
         updateProgress(false);
+    else
+        updateSpeed(false);
 }
 
 int TransferFrame::progressValue() const
@@ -695,6 +701,20 @@ void TransferFrame::updateSpeed(bool force)
     growTotal();
     lblTimeLeft->setText(FTUtility::formatTimeLeft(static_cast<uint64_t>(std::max<int64_t>(total - done, 0)), speed)
                          + QLatin1Char(' ') + tr("left"));
+    // While nothing moves no time left can be told.
+    if (isTransferState())
+        lblTimeLeft->setVisible(speed > 0);
+}
+
+// The whole transfer paused: what was measured before no longer holds.
+void TransferFrame::showStandingStill()
+{
+    speed = 0;
+    speedSampled = true;
+    previousDone = done;
+    lastSample = tickCounter.now();
+    lblSpeed->setText(FTUtility::formatSize(0, true));
+    lblTimeLeft->hide();
 }
 
 void TransferFrame::growTotal()
@@ -816,9 +836,14 @@ void TransferFrame::fileCompleted(quint64 fileID)
     }
 }
 
-void TransferFrame::onSendingErrorPriv(quint64 fileID, bool, quint8)
+void TransferFrame::onSendingErrorPriv(quint64 fileID, bool byLocal, quint8 errorType)
 {
     fileFailed(fileID);
+    QTreeWidgetItem *row = findRowById(fileID);
+    if (row && byLocal && errorType == IFileTransferManagerListener::UnsendableEntry) {
+        row->setToolTip(0, tr("This item cannot be sent: its name contains \"\\\" or it is no ordinary file or folder"));
+        row->setText(2, tr("Error"));
+    }
 }
 
 void TransferFrame::onReceivingErrorPriv(quint64 fileID, bool, quint8)
@@ -835,6 +860,9 @@ void TransferFrame::fileFailed(quint64 fileID)
     activeRows.removeAll(row);
     // The engine may let go of a failed file at any time; the row must not read it again.
     forgetRowFile(row);
+    // What came of a failed file is gone: it no longer counts as transferred.
+    done = std::max<int64_t>(0, done - rowDone(row));
+    row->setData(2, Qt::UserRole + RoleDone, qint64(0));
     row->setIcon(0, skinIcon("filetransfer/failed.png"));
     setRowData(row, RoleFailed, true);
 }
@@ -923,19 +951,26 @@ void TransferFrame::onReceivingFinishedPriv()
 void TransferFrame::transferFinished()
 {
     stopTimerWithRefresh();
-    previousDone = done = total;
+    // With failed files the bar and the size show what arrived, never the whole.
+    if (!hadErrors)
+        done = total;
+    previousDone = done;
     updateProgress(true);
     releaseFiles();
-    showCompletion();
+    // Only what arrived whole is scanned: a failed file is gone, and its scan could only fail.
+    QStringList paths;
     if (!transferSession->isSender() && scanConfigured()) {
-        QStringList paths;
         for (int i = 0, n = treeFiles->topLevelItemCount(); i < n; ++i) {
-            const QString path = rowData(treeFiles->topLevelItem(i), RoleFullPath).toString();
-            if (!path.isEmpty())
+            QTreeWidgetItem *row = treeFiles->topLevelItem(i);
+            const QString path = rowData(row, RoleFullPath).toString();
+            if (!path.isEmpty() && rowFlag(row, RoleCompleted) && !rowFlag(row, RoleFailed))
                 paths.append(path);
         }
-        startScan(paths);
+        scanDone = paths.isEmpty();
     }
+    showCompletion();
+    if (!paths.isEmpty())
+        startScan(paths);
 }
 
 bool TransferFrame::scanConfigured() const
@@ -1022,6 +1057,15 @@ void TransferFrame::postNotice(const QString &text, int kind)
     transferSession->postChatEvent(text, transferSession->partner().id(), kind);
 }
 
+// What the chat keeps of a transfer in which some files failed: never "completed" alone.
+QString TransferFrame::completedWithErrors() const
+{
+    const QString partner = frameservices::formatDisplayName(transferSession->partner());
+    const QString transfer = transferSession->isSender() ? tr("Sending files to %1").arg(partner)
+                                                         : tr("Receiving files from %1").arg(partner);
+    return transfer + QStringLiteral(": ") + tr("Completed with errors");
+}
+
 void TransferFrame::applyAutoClose()
 {
     if (!hadErrors && !scanFailed && chkAutoClose->isChecked())
@@ -1040,7 +1084,7 @@ void TransferFrame::updateState()
     case StateTransferring:
         btnPause->setEnabled(true);
         btnCancel->setText(tr("Cancel"));
-        lblTimeLeft->show();
+        lblTimeLeft->setVisible(!speedSampled || speed > 0);
         status.clear();
         break;
     case StateWaitingToAccept:
@@ -1052,6 +1096,8 @@ void TransferFrame::updateState()
     case StatePaused:
         btnPause->setEnabled(true);
         btnCancel->setText(tr("Cancel"));
+        if (pausedByLocal || pausedByPeer)
+            showStandingStill();
         if (pausedByLocal && pausedByPeer)
             status = tr("Paused");
         else if (pausedByLocal)
@@ -1097,13 +1143,13 @@ void TransferFrame::updateState()
         status = hadErrors ? tr("Completed with errors") : tr("Completed");
         btnCancel->setText(tr("Close"));
         if (sending) {
-            postNotice(tr("Sending files completed"), 2);
+            postNotice(hadErrors ? completedWithErrors() : tr("Sending files completed"), 2);
             applyAutoClose();
         } else if (scanConfigured() && !scanDone) {
             status += QStringLiteral(". ") + tr("Scanning for viruses...");
             pbPercents->setRange(0, 0);
         } else {
-            postNotice(tr("Receiving files completed"), 2);
+            postNotice(hadErrors ? completedWithErrors() : tr("Receiving files completed"), 2);
             applyAutoClose();
         }
         break;
@@ -1118,7 +1164,7 @@ void TransferFrame::updateState()
         btnCancel->setText(tr("Close"));
         pbPercents->setRange(0, 1);
         pbPercents->setValue(1);
-        postNotice(tr("Receiving files completed") + QStringLiteral(". ") + outcome, 2);
+        postNotice((hadErrors ? completedWithErrors() : tr("Receiving files completed")) + QStringLiteral(". ") + outcome, 2);
         applyAutoClose();
         break;
     }

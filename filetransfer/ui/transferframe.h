@@ -178,6 +178,8 @@ private:
     void updateState();
     void postNotice(const QString &text, int kind);
     void applyAutoClose();
+    QString completedWithErrors() const;
+    void showStandingStill();
     void scheduleWindowFit();
 
     QTreeWidgetItem *setupRow(const FileInfo &entry, QTreeWidgetItem *row = nullptr);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -26,6 +28,20 @@ uint32_t readLength(const char *at)
 // Unread bytes kept at most while a send waits for room; the partner's acknowledgements are small.
 constexpr size_t MaxBuffered = 64u << 20;
 
+// A partner that vanished without closing (power loss, a pulled cable) is noticed after
+// about two minutes of silence instead of never: 60 s idle, then 6 probes 10 s apart.
+void enableKeepAlive(int socket)
+{
+    const int on = 1;
+    const int idle = 60;
+    const int interval = 10;
+    const int probes = 6;
+    ::setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof(on));
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof(idle));
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof(interval));
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof(probes));
+}
+
 } // namespace
 
 std::atomic<qint64> TcpModuleConnection::rateLimit{0};
@@ -37,6 +53,7 @@ TcpModuleConnection::TcpModuleConnection(int socket, std::string sessionId, std:
 {
     if (wakeFd < 0)
         broken = true;
+    enableKeepAlive(fd);
 }
 
 TcpModuleConnection::~TcpModuleConnection()

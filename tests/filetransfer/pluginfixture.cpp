@@ -33,6 +33,7 @@ void PluginFixture::SetUp()
         indexings.push_back({base, recipients, paths});
     };
     hooks.antivirusProductName = [this] { return antivirusName; };
+    hooks.antivirusHasSignatures = [this] { return antivirusSignatures; };
     hooks.startSending = [this](const IUser &partner, const QString &target, const std::vector<FileInfo> &entries,
                                 int32_t count, uint64_t size) {
         sendings.push_back({partner.id(), target, entries, count, size});

@@ -61,4 +61,5 @@ protected:
     std::vector<QStringList> chooserCalls;
     QStringList chooserResult;
     QString antivirusName;
+    bool antivirusSignatures = true;
 };

@@ -236,6 +236,28 @@ TEST_F(PluginImplTest, UnknownTokenOpensTheChooserAndSendsNothingWithoutPaths)
     EXPECT_TRUE(sendings.empty());
 }
 
+// Mended: a path that did not exist went out in the request and broke the transfer. Drops,
+// the send-to entry and the host's own orders all come this way.
+TEST_F(PluginImplTest, MissingPathsAreNamedAndNeverRequested)
+{
+    plugin->onLogin();
+    host.addUser("bob", u"Bob");
+    const QString present = makeFile(QStringLiteral("here.txt"), "here");
+    const QString missing = path(QStringLiteral("gone.txt"));
+    context().send({QStringLiteral("bob")}, {present, missing});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(missing)) << boxes[0].text.toStdString();
+    EXPECT_FALSE(boxes[0].text.contains(present));
+    ASSERT_EQ(sendings.size(), 1u);
+    ASSERT_EQ(sendings[0].entries.size(), 1u);
+    EXPECT_EQ(sendings[0].entries[0].relativePath, "here.txt");
+
+    context().send({QStringLiteral("bob")}, {missing});
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(sendings.size(), 1u) << "nothing left: nothing is sent";
+    EXPECT_TRUE(chooserCalls.empty()) << "and no chooser stands in for the missing paths";
+}
+
 TEST_F(PluginImplTest, CancelledOrEmptyChoiceForgetsTheToken)
 {
     plugin->onLogin();

@@ -3,10 +3,17 @@
 #include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
+#include "tcpmoduleconnection.h"
 #include "textescape.h"
 #include "wireformat.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -212,4 +219,40 @@ TEST(ConversationLinks, EncodedBracketsAndSeparatorsBecomeThePath)
     EXPECT_EQ(HostWindow::linkTarget(QStringLiteral("\\home\\bob\\a") + QChar(2) + QStringLiteral("1") + QChar(3) + QStringLiteral(".txt"))
                   .toStdString(),
               "/home/bob/a[1].txt");
+}
+
+// Mended: a data connection whose partner vanished without closing was never noticed.
+TEST(TcpModuleConnection, DataConnectionsProbeASilentPartner)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    ::close(listener);
+
+    for (const int fd : {client, accepted}) {
+        TcpModuleConnection connection(fd, "session", "3.0", QByteArray());
+        int on = 0;
+        int idle = 0;
+        int interval = 0;
+        int probes = 0;
+        socklen_t size = sizeof(int);
+        ASSERT_EQ(::getsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, &size), 0);
+        ::getsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, &size);
+        ::getsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, &size);
+        ::getsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, &size);
+        EXPECT_EQ(on, 1);
+        // Noticed within a few minutes: idle time plus every probe.
+        EXPECT_GT(idle, 0);
+        EXPECT_LE(idle + interval * probes, 300);
+    } // the connection closes its socket
 }

@@ -19,6 +19,8 @@ void HostProcess::start(const QStringList &arguments)
     // Only matters in sanitizer builds: the host's leak check ignores the platform's screen.
     environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_LSAN_SUPPRESSIONS));
     environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
+    for (auto it = extraVariables.cbegin(); it != extraVariables.cend(); ++it)
+        environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const QStringList command = launcher + QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,10 @@ public:
     HostProcess(const HostProcess &) = delete;
     HostProcess &operator=(const HostProcess &) = delete;
 
+    // Variables added to the next start's environment.
+    void setVariable(const QString &name, const QString &value) { extraVariables.insert(name, value); }
     void start(const QStringList &arguments);
+    qint64 pid() const { return process.processId(); }
     // Runs the host through this command (its arguments first), e.g. in another network namespace.
     void setLauncher(const QStringList &command) { launcher = command; }
     // Waits for a printed line that starts with prefix; the line, or empty when the process
@@ -32,6 +36,7 @@ private:
     void readLines();
 
     QProcess process;
+    QMap<QString, QString> extraVariables;
     QStringList launcher;
     QStringList printed;
     QByteArray partial;

@@ -8,16 +8,21 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -396,5 +401,277 @@ TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absolute.txt")));
 }
+
+// ---- outcomes told truthfully: what each side says agrees with what is on disk
+
+// A small file system of its own for a folder, so that it can be full or read-only for root
+// too; unmounted when the test ends.
+class ScopedMount
+{
+public:
+    ScopedMount(const QString &folder, const char *options) : folder(folder)
+    {
+        QDir().mkpath(folder);
+        mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) == 0;
+        if (!mounted)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~ScopedMount()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    }
+
+    QString folder;
+    bool mounted = false;
+    QString error;
+};
+
+class HostOutcome : public HostTransfer
+{
+protected:
+    // The line "transfer <session> <outcome>" of a host, reduced to its outcome.
+    static QString outcomeOf(HostProcess &host)
+    {
+        const QString line = host.waitForLine(QStringLiteral("transfer "), 0);
+        return line.section(QLatin1Char(' '), 2);
+    }
+    static bool printed(HostProcess &host, const QString &text)
+    {
+        for (const QString &line : host.lines()) {
+            if (line.contains(text))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(HostOutcome, ANameHoldingABackslashFailsAloneAndEveryOtherFileArrives)
+{
+    const QString tree = path(QStringLiteral("mixed"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/first.bin"), patternBytes(50000, 1)));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/back\\slash.txt"), "cannot be named to the peer"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/sub/second.bin"), patternBytes(30000, 2)));
+    startBoth({}, {}, {tree});
+    EXPECT_EQ(alice.finish(60000), 1) << transcripts();
+    EXPECT_EQ(bob.finish(60000), 1) << transcripts();
+    EXPECT_EQ(outcomeOf(alice), QStringLiteral("completed-with-errors")) << transcripts();
+    EXPECT_EQ(outcomeOf(bob), QStringLiteral("completed-with-errors")) << transcripts();
+    EXPECT_TRUE(printed(alice, QStringLiteral("chat: Sending files to Bob: Completed with errors"))) << transcripts();
+    EXPECT_TRUE(printed(bob, QStringLiteral("chat: Receiving files from Alice: Completed with errors"))) << transcripts();
+    EXPECT_FALSE(printed(bob, QStringLiteral("Communication error"))) << "the connection is never broken by it";
+    EXPECT_EQ(filesUnder(received(QStringLiteral("mixed"))),
+              (QStringList{QStringLiteral("first.bin"), QStringLiteral("sub/second.bin")}));
+    EXPECT_EQ(readFile(received(QStringLiteral("mixed/first.bin"))), patternBytes(50000, 1));
+    EXPECT_EQ(readFile(received(QStringLiteral("mixed/sub/second.bin"))), patternBytes(30000, 2));
+}
+
+// Mended: a full disk left a ".part" file, hung, and was reported as received and scanned.
+TEST_F(HostOutcome, AFileThatDoesNotFitFailsAloneAndTheTransferGoesOn)
+{
+    ScopedMount small(received(QString()), "size=2m");
+    if (!small.mounted)
+        GTEST_SKIP() << "cannot mount a small file system here: " << small.error.toStdString();
+    const QString tree = path(QStringLiteral("pair"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/big.bin"), patternBytes(5 * 1000 * 1000, 3)));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/small.bin"), patternBytes(100000, 4)));
+    startBoth({}, {}, {tree});
+    EXPECT_EQ(alice.finish(60000), 1) << transcripts();
+    EXPECT_EQ(bob.finish(60000), 1) << transcripts();
+    EXPECT_EQ(outcomeOf(alice), QStringLiteral("completed-with-errors")) << transcripts();
+    EXPECT_EQ(outcomeOf(bob), QStringLiteral("completed-with-errors")) << transcripts();
+    EXPECT_FALSE(printed(bob, QStringLiteral("Virus scan"))) << "a failed file is never scanned\n" << transcripts();
+    EXPECT_EQ(filesUnder(received(QStringLiteral("pair"))), QStringList{QStringLiteral("small.bin")})
+        << "no .part file is left";
+    EXPECT_EQ(readFile(received(QStringLiteral("pair/small.bin"))), patternBytes(100000, 4));
+}
+
+// Mended: nothing was said, the sender called it completed and the receiver waited.
+TEST_F(HostOutcome, AReadOnlyReceiveFolderIsRefusedBeforeAnythingIsWritten)
+{
+    ScopedMount readOnly(received(QString()), "ro,size=1m");
+    if (!readOnly.mounted)
+        GTEST_SKIP() << "cannot mount a read-only file system here: " << readOnly.error.toStdString();
+    ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "kept"));
+    startBoth({}, {}, {path(QStringLiteral("note.txt"))});
+    EXPECT_EQ(alice.finish(60000), 1) << transcripts();
+    EXPECT_EQ(bob.finish(60000), 1) << transcripts();
+    EXPECT_TRUE(printed(bob, QStringLiteral("Files cannot be saved in ") + received(QString()).chopped(1)))
+        << transcripts();
+    EXPECT_TRUE(printed(bob, QStringLiteral("error: the files cannot be saved there, the request is refused")))
+        << transcripts();
+    EXPECT_EQ(outcomeOf(alice), QStringLiteral("rejected")) << transcripts();
+    EXPECT_TRUE(filesUnder(received(QString())).isEmpty());
+}
+
+struct MissingCase {
+    const char *name;
+    QStringList present;
+    QStringList missing;
+};
+
+class HostMissingPaths : public HostOutcome, public ::testing::WithParamInterface<MissingCase>
+{
+};
+
+// Mended: a missing path went out in the request, broke the transfer and was called completed.
+TEST_P(HostMissingPaths, AreNamedAndNeverRequested)
+{
+    const MissingCase &c = GetParam();
+    QStringList paths;
+    for (const QString &name : c.present) {
+        ASSERT_TRUE(writeFile(path(name), name.toUtf8()));
+        paths << path(name);
+    }
+    for (const QString &name : c.missing)
+        paths << path(name);
+    startBoth({}, {}, paths);
+    const int aliceCode = alice.finish(60000);
+    for (const QString &name : c.missing)
+        EXPECT_TRUE(printed(alice, QStringLiteral("box: ")) && printed(alice, path(name))) << transcripts();
+    if (c.present.isEmpty()) {
+        EXPECT_EQ(aliceCode, 1) << transcripts();
+        EXPECT_TRUE(printed(alice, QStringLiteral("error: none of the paths exists, nothing was sent"))) << transcripts();
+        EXPECT_FALSE(printed(alice, QStringLiteral("started "))) << "no request went out\n" << transcripts();
+        bob.write("quit");
+        EXPECT_EQ(bob.finish(60000), 0) << transcripts();
+        EXPECT_FALSE(printed(bob, QStringLiteral("notification: "))) << transcripts();
+        return;
+    }
+    EXPECT_EQ(aliceCode, 0) << transcripts();
+    EXPECT_EQ(bob.finish(60000), 0) << transcripts();
+    for (const QString &name : c.present)
+        EXPECT_EQ(readFile(received(name)), name.toUtf8());
+    EXPECT_EQ(filesUnder(received(QString())).size(), c.present.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostMissingPaths,
+                         ::testing::Values(MissingCase{"OneOfTwo", {QStringLiteral("here.txt")}, {QStringLiteral("gone.txt")}},
+                                           MissingCase{"All", {}, {QStringLiteral("gone.txt"), QStringLiteral("gone-dir")}}),
+                         [](const ::testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.name); });
+
+// How long the tests let a receiver stay silent; the product waits a minute.
+const QString shortSilence = QStringLiteral("3000");
+
+// Mended: a receiver that never acknowledged kept the sender waiting until the user cancelled.
+TEST_F(HostOutcome, ASilentReceiverEndsTheTransferAsACommunicationError)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 6)));
+    alice.setVariable(QStringLiteral("FT_SILENCE_LIMIT_MS"), shortSilence);
+    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    // Bob's host stops answering but keeps its connections, as a hung peer does.
+    ASSERT_EQ(::kill(static_cast<pid_t>(bob.pid()), SIGSTOP), 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(alice.finish(60000), 1) << transcripts();
+    ::kill(static_cast<pid_t>(bob.pid()), SIGCONT);
+    EXPECT_LT(clock.elapsed(), 30000) << "ended by the silence limit, not by a time-out";
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("notice: Communication error occurred with Bob."))) << transcripts();
+    EXPECT_EQ(outcomeOf(alice), QStringLiteral("failed")) << transcripts();
+    EXPECT_FALSE(alice.hasLine(QStringLiteral("chat: Sending files completed"))) << transcripts();
+}
+
+TEST_F(HostOutcome, APauseLongerThanTheSilenceLimitIsNoStall)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(3 * 1000 * 1000, 7)));
+    alice.setVariable(QStringLiteral("FT_SILENCE_LIMIT_MS"), shortSilence);
+    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    // Paused for twice the limit: the time is the point here, there is no event to wait for.
+    QThread::msleep(2 * shortSilence.toULong());
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_FALSE(alice.hasLine(QStringLiteral("notice: Communication error"))) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(3 * 1000 * 1000, 7));
+}
+
+// Mended: "--answer save-as --target FOLDER" wrote into the folder's parent.
+TEST_F(HostOutcome, SaveAsIntoAFolderKeepsTheFilesName)
+{
+    const QByteArray bytes = patternBytes(40000, 8);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("original.bin")), bytes));
+    const QString folder = path(QStringLiteral("chosen"));
+    QDir().mkpath(folder);
+    startBoth({QStringLiteral("--answer"), QStringLiteral("save-as"), QStringLiteral("--target"), folder}, {},
+              {path(QStringLiteral("original.bin"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.waitForLine(QStringLiteral("chooser: "), 0), QStringLiteral("chooser: ") + folder + QStringLiteral("/original.bin"));
+    EXPECT_EQ(readFile(folder + QStringLiteral("/original.bin")), bytes);
+    EXPECT_EQ(filesUnder(work.path()).filter(QStringLiteral("original.bin")).size(), 2) << "the source and the copy";
+}
+
+// Mended: an unknown or offline contact waited for --timeout; malformed options were taken.
+TEST_F(HostOutcome, ASendToAnOfflineContactEndsAtOnce)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "never sent"));
+    QElapsedTimer clock;
+    clock.start();
+    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002"),
+                                                               path(QStringLiteral("note.txt"))});
+    EXPECT_EQ(alice.finish(60000), 1) << transcripts();
+    EXPECT_LT(clock.elapsed(), 30000) << "not the 150 s time-out";
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("error: contact 1002 is offline, nothing was sent"))) << transcripts();
+}
+
+struct OptionCase {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    const char *said; // on standard output or error
+};
+
+class HostOptions : public HostOutcome, public ::testing::WithParamInterface<OptionCase>
+{
+};
+
+TEST_P(HostOptions, AreCheckedBeforeAnythingRuns)
+{
+    const OptionCase &c = GetParam();
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("ROSTER"), rosterPath());
+    arguments.replaceInStrings(QStringLiteral("PROFILE"), path(QStringLiteral("alice")));
+    // As a person starts it: no display and no platform chosen by hand.
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(FT_HOST_PATH), arguments);
+    ASSERT_TRUE(host.waitForFinished(30000));
+    const QString output = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(host.exitCode(), c.exitCode) << output.toStdString();
+    EXPECT_TRUE(output.contains(QString::fromUtf8(c.said))) << output.toStdString();
+}
+
+const QStringList headless{QStringLiteral("--headless"), QStringLiteral("--roster"), QStringLiteral("ROSTER"),
+                           QStringLiteral("--user"), QStringLiteral("1001"), QStringLiteral("--profile"),
+                           QStringLiteral("PROFILE")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostOptions,
+    ::testing::Values(
+        OptionCase{"Help", {QStringLiteral("--help")}, 0, "--send-to <id>"},
+        OptionCase{"Version", {QStringLiteral("--version")}, 0, "ft-host 3.0"},
+        OptionCase{"UnknownContact", headless + QStringList{QStringLiteral("--send-to"), QStringLiteral("4242"), QStringLiteral("x")},
+                   64, "--send-to: no contact 4242 in the roster"},
+        OptionCase{"TimeoutNotANumber", headless + QStringList{QStringLiteral("--timeout"), QStringLiteral("abc")}, 64,
+                   "--timeout takes a number of seconds, not \"abc\""},
+        OptionCase{"NegativeTimeout", headless + QStringList{QStringLiteral("--timeout"), QStringLiteral("-5")}, 64,
+                   "--timeout takes a number of seconds"},
+        OptionCase{"RateNotANumber", headless + QStringList{QStringLiteral("--rate-limit"), QStringLiteral("fast")}, 64,
+                   "--rate-limit takes a number of bytes"},
+        OptionCase{"UnknownAnswer", headless + QStringList{QStringLiteral("--answer"), QStringLiteral("maybe")}, 64,
+                   "--answer takes save, save-as, reject or none"},
+        OptionCase{"SaveAsWithoutTarget", headless + QStringList{QStringLiteral("--answer"), QStringLiteral("save-as")}, 64,
+                   "--answer save-as needs --target"},
+        OptionCase{"UnknownOption", headless + QStringList{QStringLiteral("--no-such-option")}, 1, "Unknown option"}),
+    [](const ::testing::TestParamInfo<OptionCase> &info) { return std::string(info.param.name); });
 
 } // namespace

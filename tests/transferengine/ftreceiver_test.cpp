@@ -181,13 +181,28 @@ TEST_F(Receiver, ChunkPastTheAnnouncedSizeFailsTheFile)
     EXPECT_EQ(receiverEvents.count(R::Completed), 0u);
     EXPECT_EQ(receiverEvents.count(R::Progress), 0u);
     EXPECT_FALSE(QFileInfo::exists(dst() + QStringLiteral("/small")));
-    EXPECT_EQ(readFile(dst() + QStringLiteral("/small.part")), QByteArray());
+    EXPECT_FALSE(QFileInfo::exists(dst() + QStringLiteral("/small.part"))) << "what failed is not left behind";
+}
+
+// An error for a file never announced is a file the sender could not start: it fails here
+// too, so that this side does not wait for it. Everything else for unknown files is ignored.
+TEST_F(Receiver, AnErrorForAFileNeverAnnouncedFailsIt)
+{
+    receiver->start(lib(dst()), true);
+    sendToReceiver(header(FTPacket::Error, 42, "", 0, 0, ""));
+    pumpReceiver();
+    const auto errors = receiverEvents.of(R::Error);
+    ASSERT_EQ(errors.size(), 1u) << receiverEvents.dump();
+    EXPECT_EQ(errors[0].fileID, 42u);
+    EXPECT_FALSE(errors[0].byLocal);
+    EXPECT_TRUE(replies().empty());
+    EXPECT_TRUE(listTree(dst()).isEmpty());
 }
 
 TEST_F(Receiver, PacketsForUnknownFilesAreIgnored)
 {
     receiver->start(lib(dst()), true);
-    for (uint8_t type : {uint8_t(FTPacket::Data), uint8_t(FTPacket::Data | FTPacket::EndOfFile), uint8_t(FTPacket::Error),
+    for (uint8_t type : {uint8_t(FTPacket::Data), uint8_t(FTPacket::Data | FTPacket::EndOfFile),
                          uint8_t(FTPacket::Pause), uint8_t(FTPacket::Resume), uint8_t(FTPacket::EndOfFile),
                          uint8_t(FTPacket::Acknowledgement)})
         sendToReceiver(header(type, 42, "", 0, 0, "data"));

@@ -339,3 +339,59 @@ TEST_P(ShrunkFile, EndsEarlyAndCompletes)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkFile,
                          ::testing::Values(ShrinkRow{20480 + 100, {5, 12}}, ShrinkRow{20480, {5, 8}}));
+
+// ---- a partner that goes silent
+
+enum class Quiet { Silent, PausedWhole, PausedFile };
+
+class SilentPartner : public Sender, public ::testing::WithParamInterface<Quiet>
+{
+};
+
+// Mended: a receiver that never acknowledged kept the sender waiting for ever. Only data
+// outstanding and a partner silent for the whole limit count; a paused transfer never does.
+TEST_P(SilentPartner, StallsOnlyWhenDataIsOwedAndNothingIsPaused)
+{
+    writeFile(src() + QStringLiteral("/A"), pattern(50 * 20480, 9));
+    startTransfer({fileEntry(src() + QStringLiteral("/A"), "A")}, dst());
+    ASSERT_GT(sender->sendPump(-1), 0);
+    ASSERT_GT(sender->sendPump(-1), 0);
+    ASSERT_GT(sender->unacknowledgedCount(), 0u);
+    if (GetParam() == Quiet::PausedWhole)
+        sender->pauseAll(true);
+    if (GetParam() == Quiet::PausedFile)
+        sender->pauseFile(senderEvents.idOf("A"), true, true);
+
+    const bool paused = GetParam() != Quiet::Silent;
+    tick += FTSender::DefaultSilenceLimit - 1;
+    sender->sendPump(-1);
+    EXPECT_FALSE(sender->isStalled());
+    tick += 1;
+    sender->sendPump(-1);
+    EXPECT_EQ(sender->isStalled(), !paused);
+    tick += 10 * FTSender::DefaultSilenceLimit;
+    EXPECT_EQ(sender->sendPump(-1) == 0 && sender->isStalled(), !paused);
+    if (!paused)
+        return;
+
+    // Resumed after the long pause: the silence counts from now, and any answer resets it.
+    if (GetParam() == Quiet::PausedWhole)
+        sender->pauseAll(false);
+    else
+        sender->pauseFile(senderEvents.idOf("A"), false, true);
+    tick += FTSender::DefaultSilenceLimit - 1;
+    sender->sendPump(-1);
+    EXPECT_FALSE(sender->isStalled());
+    drain(nullptr, receiver.get());
+    drain(sender.get(), nullptr);
+    tick += FTSender::DefaultSilenceLimit - 1;
+    sender->sendPump(-1);
+    EXPECT_FALSE(sender->isStalled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SilentPartner, ::testing::Values(Quiet::Silent, Quiet::PausedWhole, Quiet::PausedFile),
+                         [](const ::testing::TestParamInfo<Quiet> &info) {
+                             return std::string(info.param == Quiet::Silent        ? "Silent"
+                                                : info.param == Quiet::PausedWhole ? "PausedWhole"
+                                                                                   : "PausedFile");
+                         });

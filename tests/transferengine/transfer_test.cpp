@@ -2,6 +2,7 @@
 // Both engines joined by the in-memory pipe: whole transfers, the packets they use,
 // errors on either side and the cancellation handshake.
 #include "enginefixture.h"
+#include "transferengine/ifiletransfermanagerlistener.h"
 
 #include <lib_qelvan/filesystem.h>
 
@@ -184,9 +185,9 @@ TEST_F(Transfer, UnwritableTargetFailsTheFileOnBothSides)
     EXPECT_FALSE(senderEvents.of(R::Error)[0].byLocal);
     EXPECT_EQ(readFile(dst() + QStringLiteral("/sub")), "in the way");
     EXPECT_EQ(readFile(dst() + QStringLiteral("/b")), "bbbb");
-    // A transfer with a failed file ends by the sessions' count, not by the finished packet.
-    EXPECT_FALSE(sender->isFinished());
-    EXPECT_EQ(sender->sendPump(-1), -1);
+    // A failed file is settled too: the transfer still ends with the finished handshake.
+    EXPECT_TRUE(sender->isFinished());
+    EXPECT_TRUE(receiver->isFinished());
 }
 
 namespace {
@@ -236,8 +237,9 @@ TEST_P(UnreadableSource, FailsLikeAnUnreadableFileAndTheRestGoesOn)
     ASSERT_EQ(senderEvents.count(R::Error), 1u) << senderEvents.dump();
     const auto error = senderEvents.of(R::Error)[0];
     EXPECT_TRUE(error.byLocal);
-    EXPECT_EQ(error.seekPos, 0); // errorType
-    // The peer hears the error for a file it never saw announced, and ignores it.
+    // errorType: why the row failed; a file that vanished is no entry that cannot be sent.
+    EXPECT_EQ(error.seekPos, GetParam() == Unreadable::Missing ? 0 : IFileTransferManagerListener::UnsendableEntry);
+    // The peer hears the error for a file it never saw announced, and counts it as failed.
     const auto sent = sentBy(SenderSide);
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const WirePacket &p) {
         return p.type == FTPacket::Error && p.fileID == error.fileID;
@@ -245,9 +247,11 @@ TEST_P(UnreadableSource, FailsLikeAnUnreadableFileAndTheRestGoesOn)
     EXPECT_EQ(static_cast<size_t>(std::count_if(sent.begin(), sent.end(),
                                                 [&](const WirePacket &p) { return p.name == badName; })),
               headersNamedBad);
-    EXPECT_EQ(receiverEvents.count(R::Error), 0u);
+    ASSERT_EQ(receiverEvents.count(R::Error), 1u) << receiverEvents.dump();
+    EXPECT_EQ(receiverEvents.of(R::Error)[0].fileID, error.fileID);
+    EXPECT_FALSE(receiverEvents.of(R::Error)[0].byLocal);
     EXPECT_EQ(readFile(dst() + QStringLiteral("/d/good")), "good");
-    EXPECT_EQ(sender->sendPump(-1), -1);
+    EXPECT_TRUE(sender->isFinished()) << "the failed file does not hold the end back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSource,
@@ -288,7 +292,7 @@ TEST_F(Transfer, ReadFailureInTheMiddleIsReportedOnBothSides)
     EXPECT_FALSE(QFileInfo::exists(dst() + QStringLiteral("/big.part")));
     EXPECT_FALSE(QFileInfo::exists(dst() + QStringLiteral("/big")));
     EXPECT_EQ(readFile(dst() + QStringLiteral("/next")), "next");
-    EXPECT_EQ(sender->sendPump(-1), -1);
+    EXPECT_TRUE(sender->isFinished());
     EXPECT_EQ(sender->unacknowledgedCount(), 0u);
 }
 

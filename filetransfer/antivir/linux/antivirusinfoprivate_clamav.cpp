@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "antivir/antivirusinfoprivate.h"
 
+#include "antivir/commandlinescanner.h"
+#include "antivir/installedproductscanner.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -45,6 +48,24 @@ bool describe(const QString &program, AntivirusInfoPrivate::Product &found)
     return true;
 }
 
+// Signatures the scans will load: a database named in the scanner options, or the default
+// one, which the version line shows as "ClamAV 1.4.6/27500/<date>" and omits when missing.
+bool hasSignatures(const QString &versionLine)
+{
+    const QStringList options =
+        CommandLineScanner::splitArguments(qEnvironmentVariable(InstalledProductScanner::optionsVariable));
+    for (int i = 0; i < options.size(); ++i) {
+        QString database;
+        if ((options[i] == QLatin1String("-d") || options[i] == QLatin1String("--database")) && i + 1 < options.size())
+            database = options[i + 1];
+        else if (options[i].startsWith(QLatin1String("--database=")))
+            database = options[i].mid(11);
+        if (!database.isEmpty())
+            return QFileInfo::exists(database);
+    }
+    return versionLine.section(QLatin1Char(' '), 1).contains(QLatin1Char('/'));
+}
+
 } // namespace
 
 bool AntivirusInfoPrivate::query(Product &found)
@@ -52,9 +73,15 @@ bool AntivirusInfoPrivate::query(Product &found)
     // The daemon's client is quicker (the signatures stay loaded), but only with a daemon
     // that answers; the stand-alone scanner needs nothing else.
     const QString client = QStandardPaths::findExecutable(QStringLiteral("clamdscan"));
+    // A daemon that answers has loaded its signatures: it does not start without them.
     if (!client.isEmpty() && answers(client, {QStringLiteral("--ping"), QStringLiteral("1")})
-        && describe(client, found))
+        && describe(client, found)) {
+        found.hasSignatures = true;
         return true;
+    }
     const QString scanner = QStandardPaths::findExecutable(QStringLiteral("clamscan"));
-    return !scanner.isEmpty() && describe(scanner, found);
+    if (scanner.isEmpty() || !describe(scanner, found))
+        return false;
+    found.hasSignatures = hasSignatures(found.displayName);
+    return true;
 }

@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>اختيار برنامج</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>تم العثور على %1، ولكن لا توجد لديه قاعدة بيانات للتواقيع: لن يتم فحص أي شيء. شغّل &quot;freshclam&quot; كمسؤول للحصول على واحدة</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>رفض نقل الملفات</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>هذه الملفات أو المجلدات غير موجودة ولن يتم إرسالها:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>بعض الملفات موجودة بالفعل. هل تريد استبدالها؟</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>لا يمكن حفظ الملفات في %1. يرجى اختيار مجلد آخر.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>فشل فحص الفيروسات</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>لا يمكن إرسال هذا العنصر: اسمه يحتوي على &quot;\&quot; أو أنه ليس ملفًا أو مجلدًا عاديًا</translation>
     </message>
 </context>
 </TS>

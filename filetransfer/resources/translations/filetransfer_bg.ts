@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Избор на изпълним файл</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>Открит е %1, но няма база данни със сигнатури: нищо не се проверява. Изпълнете „freshclam“ като администратор, за да получите такава</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>Отказване на прехвърлянето на файлове</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Тези файлове или папки не съществуват и не се изпращат:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Някои файлове вече съществуват. Искате ли да ги замените?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Файловете не могат да бъдат записани в %1. Моля, изберете друга папка.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>Сканирането за вируси не бе успешно</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Този елемент не може да бъде изпратен: името му съдържа „\“ или не е обикновен файл или папка</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Výběr spustitelného souboru</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>Byl nalezen %1, ale nemá databázi signatur: nic se nekontroluje. Databázi získáte spuštěním „freshclam“ jako správce</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Reject the file transfer</source>
         <translation>Odmítnout přenos souborů</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Tyto soubory nebo složky neexistují a nebudou odeslány:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Tyto verze nejsou kompatibilní.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Některé soubory již existují. Chcete je nahradit?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Do %1 nelze ukládat soubory. Zvolte prosím jinou složku.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Tyto verze nejsou kompatibilní.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Kontrola virů selhala</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Tuto položku nelze odeslat: její název obsahuje „\“ nebo to není běžný soubor ani složka</translation>
     </message>
 </context>
 </TS>

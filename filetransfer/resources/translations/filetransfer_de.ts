@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Programm auswählen</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 wurde gefunden, hat aber keine Signaturdatenbank: Es wird nichts geprüft. Führen Sie „freshclam“ als Administrator aus, um eine zu erhalten</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Reject the file transfer</source>
         <translation>Dateiübertragung ablehnen</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Diese Dateien oder Ordner existieren nicht und werden nicht gesendet:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Diese Versionen sind nicht kompatibel.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Einige Dateien sind bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>In %1 können keine Dateien gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Diese Versionen sind nicht kompatibel.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Virenprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Dieses Element kann nicht gesendet werden: Sein Name enthält „\“ oder es ist keine gewöhnliche Datei und kein Ordner</translation>
     </message>
 </context>
 </TS>

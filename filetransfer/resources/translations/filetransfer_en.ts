@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Select executable</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</translation>
         <source>Reject the file transfer</source>
         <translation>Reject the file transfer</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>These files or folders do not exist and are not sent:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Some files already exists. Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Files cannot be saved in %1. Please choose another folder.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Virus scan failed</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</translation>
     </message>
 </context>
 </TS>

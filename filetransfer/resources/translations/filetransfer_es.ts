@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Seleccionar ejecutable</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>Se encontró %1, pero no tiene base de datos de firmas: no se analiza nada. Ejecute &quot;freshclam&quot; como administrador para obtener una</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Estas versiones no son compatibles.</translation>
         <source>Reject the file transfer</source>
         <translation>Rechazar la transferencia de archivos</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Estos archivos o carpetas no existen y no se envían:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Estas versiones no son compatibles.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Algunos archivos ya existen. ¿Desea reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>No se pueden guardar archivos en %1. Elija otra carpeta.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Estas versiones no son compatibles.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Error en el análisis de virus</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Este elemento no se puede enviar: su nombre contiene &quot;\&quot; o no es un archivo ni una carpeta normal</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>انتخاب برنامه</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 پیدا شد، اما پایگاه داده امضا ندارد: هیچ چیزی بررسی نمی‌شود. برای دریافت آن &quot;freshclam&quot; را به عنوان مدیر اجرا کنید</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>رد کردن انتقال فایل</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>این فایل‌ها یا پوشه‌ها وجود ندارند و ارسال نمی‌شوند:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>برخی فایل‌ها از قبل وجود دارند. می‌خواهید جایگزینشان کنید؟</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>فایل‌ها را نمی‌توان در %1 ذخیره کرد. لطفاً پوشه دیگری انتخاب کنید.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>اسکن ویروس ناموفق بود</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>این مورد قابل ارسال نیست: نام آن شامل &quot;\&quot; است یا فایل یا پوشه عادی نیست</translation>
     </message>
 </context>
 </TS>

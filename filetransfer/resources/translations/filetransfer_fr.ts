@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Choisir l&apos;exécutable</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 a été trouvé, mais il n'a pas de base de signatures : rien n'est analysé. Exécutez « freshclam » en tant qu'administrateur pour en obtenir une</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Ces versions sont incompatibles.</translation>
         <source>Reject the file transfer</source>
         <translation>Refuser le transfert de fichiers</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Ces fichiers ou dossiers n'existent pas et ne sont pas envoyés :</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Ces versions sont incompatibles.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Certains fichiers existent déjà. Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Impossible d'enregistrer des fichiers dans %1. Veuillez choisir un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Ces versions sont incompatibles.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Échec de l&apos;analyse antivirus</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Cet élément ne peut pas être envoyé : son nom contient « \ » ou ce n'est ni un fichier ni un dossier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>בחירת תוכנה</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 נמצא, אך אין לו מסד נתוני חתימות: שום דבר לא נסרק. הפעל את &quot;freshclam&quot; כמנהל כדי להשיג אחד</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>דחיית העברת הקבצים</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>הקבצים או התיקיות האלה אינם קיימים ולא יישלחו:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>חלק מהקבצים כבר קיימים. להחליף אותם?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>לא ניתן לשמור קבצים ב-%1. בחר תיקייה אחרת.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>סריקת הווירוסים נכשלה</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>לא ניתן לשלוח פריט זה: שמו מכיל &quot;\&quot; או שאינו קובץ או תיקייה רגילים</translation>
     </message>
 </context>
 </TS>

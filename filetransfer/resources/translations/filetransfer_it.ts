@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Seleziona eseguibile</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 è stato trovato, ma non ha un database delle firme: non viene analizzato nulla. Eseguire &quot;freshclam&quot; come amministratore per ottenerne uno</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Le due versioni non sono compatibili.</translation>
         <source>Reject the file transfer</source>
         <translation>Rifiuta il trasferimento di file</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Questi file o cartelle non esistono e non vengono inviati:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Le due versioni non sono compatibili.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Alcuni file esistono già. Vuoi sostituirli?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Impossibile salvare file in %1. Scegliere un'altra cartella.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Le due versioni non sono compatibili.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Scansione antivirus non riuscita</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Questo elemento non può essere inviato: il nome contiene &quot;\&quot; oppure non è un file o una cartella normale</translation>
     </message>
 </context>
 </TS>

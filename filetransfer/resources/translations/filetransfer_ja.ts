@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>実行ファイルの選択</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 が見つかりましたが、シグネチャ データベースがありません。スキャンは行われません。管理者として &quot;freshclam&quot; を実行して取得してください</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>ファイル転送を拒否します</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>次のファイルまたはフォルダーは存在しないため、送信されません:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>既に存在するファイルがあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>%1 にファイルを保存できません。別のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>ウイルス スキャンに失敗しました</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>この項目は送信できません: 名前に &quot;\&quot; が含まれているか、通常のファイルまたはフォルダーではありません</translation>
     </message>
 </context>
 </TS>

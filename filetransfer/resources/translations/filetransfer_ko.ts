@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>실행 파일 선택</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1을(를) 찾았지만 서명 데이터베이스가 없습니다. 아무것도 검사하지 않습니다. 관리자 권한으로 &quot;freshclam&quot;을 실행하여 받으십시오</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>파일 전송 거부</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>다음 파일 또는 폴더가 없으므로 보내지 않습니다:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>일부 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>%1에 파일을 저장할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>바이러스 검사에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>이 항목은 보낼 수 없습니다. 이름에 &quot;\&quot;가 포함되어 있거나 일반 파일 또는 폴더가 아닙니다</translation>
     </message>
 </context>
 </TS>

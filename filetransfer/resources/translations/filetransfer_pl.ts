@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Wybierz program</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>Znaleziono %1, ale nie ma bazy sygnatur: nic nie jest skanowane. Uruchom „freshclam” jako administrator, aby ją pobrać</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Te wersje są niezgodne.</translation>
         <source>Reject the file transfer</source>
         <translation>Odrzuć transfer plików</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Te pliki lub foldery nie istnieją i nie zostaną wysłane:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Te wersje są niezgodne.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Niektóre pliki już istnieją. Czy chcesz je zastąpić?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Nie można zapisać plików w %1. Wybierz inny folder.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Te wersje są niezgodne.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Skanowanie antywirusowe nie powiodło się</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Tego elementu nie można wysłać: jego nazwa zawiera „\” lub nie jest to zwykły plik ani folder</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Selecionar executável</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 foi encontrado, mas não tem base de dados de assinaturas: nada é verificado. Execute &quot;freshclam&quot; como administrador para obter uma</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Essas versões não são compatíveis.</translation>
         <source>Reject the file transfer</source>
         <translation>Recusar a transferência de arquivos</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Estes arquivos ou pastas não existem e não são enviados:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Essas versões não são compatíveis.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Alguns arquivos já existem. Deseja substituí-los?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Não é possível salvar arquivos em %1. Escolha outra pasta.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Essas versões não são compatíveis.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Falha na verificação de vírus</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Este item não pode ser enviado: o nome contém &quot;\&quot; ou não é um arquivo ou pasta comum</translation>
     </message>
 </context>
 </TS>

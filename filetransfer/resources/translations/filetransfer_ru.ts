@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Выбор программы</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>Найден %1, но у него нет базы сигнатур: ничего не проверяется. Чтобы получить её, запустите «freshclam» от имени администратора</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>Отклонить передачу файлов</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Эти файлы или папки не существуют и не будут отправлены:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Некоторые файлы уже существуют. Заменить их?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Невозможно сохранить файлы в %1. Выберите другую папку.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>Не удалось проверить на вирусы</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Этот элемент нельзя отправить: его имя содержит «\» или это не обычный файл или папка</translation>
     </message>
 </context>
 </TS>

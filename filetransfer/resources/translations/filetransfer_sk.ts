@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Vyberte program</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>Našiel sa %1, ale nemá databázu signatúr: nič sa nekontroluje. Databázu získate spustením „freshclam“ ako správca</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Reject the file transfer</source>
         <translation>Odmietnuť prenos súborov</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Tieto súbory alebo priečinky neexistujú a nebudú odoslané:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Tieto verzie nie sú kompatibilné.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Niektoré súbory už existujú. Chcete ich nahradiť?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Do %1 nemožno ukladať súbory. Vyberte iný priečinok.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Tieto verzie nie sú kompatibilné.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Kontrola vírusov zlyhala</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Túto položku nemožno odoslať: jej názov obsahuje „\“ alebo to nie je bežný súbor ani priečinok</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>Program seçin</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>%1 bulundu, ancak imza veritabanı yok: hiçbir şey taranmıyor. Edinmek için &quot;freshclam&quot; komutunu yönetici olarak çalıştırın</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ Bu sürümler uyumsuz.</translation>
         <source>Reject the file transfer</source>
         <translation>Dosya aktarımını reddet</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>Bu dosyalar veya klasörler mevcut değil ve gönderilmiyor:</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ Bu sürümler uyumsuz.</translation>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>Bazı dosyalar zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>Dosyalar %1 konumuna kaydedilemiyor. Lütfen başka bir klasör seçin.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ Bu sürümler uyumsuz.</translation>
     <message>
         <source>Virus scan failed</source>
         <translation>Virüs taraması başarısız oldu</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>Bu öğe gönderilemez: adı &quot;\&quot; içeriyor veya sıradan bir dosya ya da klasör değil</translation>
     </message>
 </context>
 </TS>

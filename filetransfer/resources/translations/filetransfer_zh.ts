@@ -51,6 +51,10 @@
         <source>Select executable</source>
         <translation>选择可执行文件</translation>
     </message>
+    <message>
+        <source>%1 was found, but it has no signature database: nothing is scanned. Run &quot;freshclam&quot; as administrator to get one</source>
+        <translation>已找到 %1，但它没有病毒特征库：不会进行任何扫描。请以管理员身份运行 &quot;freshclam&quot; 获取特征库</translation>
+    </message>
 </context>
 <context>
     <name>FTSession</name>
@@ -355,6 +359,10 @@ These versions are incompatible.</source>
         <source>Reject the file transfer</source>
         <translation>拒绝文件传输</translation>
     </message>
+    <message>
+        <source>These files or folders do not exist and are not sent:</source>
+        <translation>以下文件或文件夹不存在，不会发送：</translation>
+    </message>
 </context>
 <context>
     <name>RequestDialog</name>
@@ -417,6 +425,10 @@ These versions are incompatible.</source>
     <message>
         <source>Some files already exists. Do you want to replace them?</source>
         <translation>部分文件已存在。要替换它们吗？</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in %1. Please choose another folder.</source>
+        <translation>无法将文件保存到 %1。请选择其他文件夹。</translation>
     </message>
 </context>
 <context>
@@ -623,6 +635,10 @@ These versions are incompatible.</source>
     <message>
         <source>Virus scan failed</source>
         <translation>病毒扫描失败</translation>
+    </message>
+    <message>
+        <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
+        <translation>无法发送此项：其名称包含 &quot;\&quot;，或者它不是普通文件或文件夹</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,45 @@ TEST(AntivirusInfoTest, FindsClamAvOnThePath)
     EXPECT_EQ(info.productFolder(), exe.absolutePath() + QLatin1Char('/'));
 }
 
+struct SignatureCase {
+    const char *name;
+    const char *versionLine;
+    const char *options; // "DB" stands for a database file that exists
+    bool hasSignatures;
+};
+
+class AntivirusSignatures : public ::testing::TestWithParam<SignatureCase>
+{
+};
+
+// Mended: ClamAV installed without any signatures was taken for a usable scanner.
+TEST_P(AntivirusSignatures, TellAUsableScannerFromOneWithoutSignatures)
+{
+    const SignatureCase &c = GetParam();
+    QTemporaryDir bin;
+    antivirtest::writeScript(bin.path(), QStringLiteral("clamscan"),
+                             QByteArray("echo '") + c.versionLine + "'\n");
+    const QString database = antivirtest::writeSignatureDatabase(bin.path());
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    qputenv(InstalledProductScanner::optionsVariable, QString::fromUtf8(c.options).replace(QStringLiteral("DB"), database).toUtf8());
+    AntivirusInfo info;
+    info.refresh();
+    qputenv("PATH", savedPath);
+    qunsetenv(InstalledProductScanner::optionsVariable);
+    EXPECT_EQ(info.displayName(), QString::fromUtf8(c.versionLine));
+    EXPECT_EQ(info.hasSignatures(), c.hasSignatures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AntivirusSignatures,
+    ::testing::Values(SignatureCase{"NoDatabase", "ClamAV 1.4.6", "", false},
+                      SignatureCase{"DefaultDatabase", "ClamAV 1.4.6/27500/Sat Dec 12 08:00:00 2026", "", true},
+                      SignatureCase{"DatabaseInTheOptions", "ClamAV 1.4.6", "-d DB", true},
+                      SignatureCase{"MissingDatabaseInTheOptions", "ClamAV 1.4.6/27500/Sat Dec 12 08:00:00 2026",
+                                    "--database=/no/such.hdb", false}),
+    [](const ::testing::TestParamInfo<SignatureCase> &info) { return std::string(info.param.name); });
+
 TEST(AntivirusInfoTest, NothingOnThePathFindsNothing)
 {
     const QByteArray savedPath = qgetenv("PATH");

@@ -164,6 +164,21 @@ TEST_F(AntivirusSettingsTest, ProductNameOrNoneIsShownInParentheses)
     EXPECT_EQ(child<QLabel>(dialog, "lblInstalledAvName")->text(), QStringLiteral("(ClamAV 1.4.6)"));
 }
 
+// Mended: a scanner without signatures was offered as usable and failed every scan.
+TEST_F(AntivirusSettingsTest, AProductWithoutSignaturesSaysSoAndHowToGetThem)
+{
+    antivirusName = QStringLiteral("ClamAV 1.4.6");
+    antivirusSignatures = false;
+    AntivirusSettings *dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(child<QLabel>(dialog, "lblInstalledAvName")->text(),
+              QStringLiteral("(ClamAV 1.4.6 was found, but it has no signature database: nothing is scanned. "
+                             "Run \"freshclam\" as administrator to get one)"));
+    context().settings.scanOnComplete = true;
+    context().settings.scanExternalTool = false;
+    EXPECT_FALSE(context().isScanConfigured()) << "no scan is attempted, as with no product at all";
+}
+
 TEST_F(AntivirusSettingsTest, LoadedSettingsChooseTheToolAndEnableItsFrames)
 {
     context().settings.scanOnComplete = true;

@@ -279,10 +279,15 @@ TEST_F(SendingSession, PartnerGoingOfflineEndsARunningTransfer)
     partner->userStatus = 0;
     TestUser contact = *partner;
     plugin->onUserStatusChanged(&contact);
+    // What the partner sent before it left is still read: its end of the transfer may be on
+    // the way (mended: a sender that had it waiting ended "offline").
+    EXPECT_FALSE(session->isFinished());
+    ourEnd()->failNextReceive(); // the partner left: its end of the connection is gone
+    EXPECT_TRUE(waitUntil([&] {
+        return session->isFinished() && session->frame()->state() == TransferFrame::StateOffline
+               && !session->communicator().isRunning();
+    }));
     EXPECT_TRUE(host.hasNotice("Partner has gone offline"));
-    EXPECT_EQ(session->frame()->state(), TransferFrame::StateOffline);
-    EXPECT_TRUE(session->isFinished());
-    EXPECT_FALSE(session->communicator().isRunning());
 }
 
 TEST_F(SendingSession, TwoErrorsForOneFileCountOnce)
@@ -299,17 +304,20 @@ TEST_F(SendingSession, TwoErrorsForOneFileCountOnce)
     engine.join();
     EXPECT_EQ(session->doneCount(), 1);
     EXPECT_FALSE(session->isFinished());
+    std::thread second([listener] { listener->sendingError(8, true, 0); });
+    second.join();
+    EXPECT_EQ(session->doneCount(), 2);
+    EXPECT_FALSE(session->isFinished()) << "every file settled: the finished handshake ends it";
     std::atomic<bool> reported{false};
     // The end of the transfer waits for the frame, which needs this thread's event loop.
     std::thread last([listener, &reported] {
-        listener->sendingError(8, true, 0);
+        listener->sendingCompleted(0);
         reported = true;
     });
     EXPECT_TRUE(waitUntil([&] { return reported.load(); }));
     last.join();
     EXPECT_TRUE(session->isFinished());
-    EXPECT_EQ(session->doneCount(), 2);
-    EXPECT_FALSE(session->isCompleted());
+    EXPECT_FALSE(session->isCompleted()) << "a transfer with failed files is never recorded as completed";
 }
 
 class ReceivingSession : public SessionFixture

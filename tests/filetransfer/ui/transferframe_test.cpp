@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -232,6 +233,7 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
                 engine->sendingStarted(second);
                 if (withError) {
                     engine->sendingError(second->fileID, true, 1);
+                    engine->sendingCompleted(0);
                 } else {
                     second->ackedPosition = 200;
                     engine->sendingCompleted(second->fileID);
@@ -242,9 +244,20 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
 
         EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
         EXPECT_EQ(frame->statusText(), withError ? QStringLiteral("Completed with errors") : QStringLiteral("Completed"));
-        EXPECT_EQ(noticesOf(session), std::vector<std::string>{"Sending files completed"});
+        // Mended: a transfer with a failed file was recorded as "Sending files completed".
+        EXPECT_EQ(noticesOf(session), std::vector<std::string>{withError ? "Sending files to Bob: Completed with errors"
+                                                                         : "Sending files completed"});
         EXPECT_NE(frame->findChild<QPushButton *>(QStringLiteral("Locate")), nullptr);
         EXPECT_TRUE(frame->findChild<QPushButton *>(QStringLiteral("Pause"))->isHidden());
+        // A failed file never counts as transferred.
+        EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(),
+                  withError ? QStringLiteral("100 bytes") : QStringLiteral("300 bytes"));
+        if (withError) {
+            // The row of an entry that cannot be sent says why.
+            const QTreeWidgetItem *row = tree(frame)->topLevelItem(1);
+            EXPECT_TRUE(row->toolTip(0).startsWith(QStringLiteral("This item cannot be sent"))) << row->toolTip(0).toStdString();
+            EXPECT_EQ(row->text(2), QStringLiteral("Error"));
+        }
     }
 }
 
@@ -267,6 +280,7 @@ TEST_F(TransferFrameTest, AutoCloseClosesACompletedTransferUnlessAFileFailed)
                 engine->sendingStarted(second);
                 if (withError) {
                     engine->sendingError(second->fileID, true, 1);
+                    engine->sendingCompleted(0);
                 } else {
                     second->ackedPosition = 20;
                     engine->sendingCompleted(second->fileID);
@@ -440,7 +454,9 @@ TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
     settle();
     EXPECT_TRUE(flag(files->topLevelItem(StillOpen), TransferFrame::RoleCompleted));
     EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
-    EXPECT_EQ(frame->progressValue(), 1000);
+    // One file failed: the bar ends where the data did, short of full.
+    EXPECT_LT(frame->progressValue(), 1000);
+    EXPECT_GT(frame->progressValue(), 990);
 }
 
 TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
@@ -510,6 +526,44 @@ TEST_F(TransferFrameTest, ProgressMovesBarRowAndSizes)
     EXPECT_EQ(tree(frame)->topLevelItem(0)->text(2), QStringLiteral("50%"));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(), QStringLiteral("500 bytes"));
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("Totalsize"))->text(), QStringLiteral("3.9 KB"));
+}
+
+// Mended: a paused frame kept showing the last speed and time left.
+TEST_F(TransferFrameTest, WhileNothingMovesSpeedIsZeroAndTimeLeftHidden)
+{
+    FTSession *session = startSending(makeEntries({100000000}));
+    TransferFrame *frame = session->frame();
+    frame->setTransferring();
+    FileManager *file = fileOf(session, 0);
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(file); }, session);
+    QLabel *speed = frame->findChild<QLabel *>(QStringLiteral("Speed"));
+    QLabel *timeLeft = frame->findChild<QLabel *>(QStringLiteral("Timeleft"));
+    const QString still = QStringLiteral("0 bytes/sec");
+    // Data moves until a speed is measured: it and the time left show.
+    QElapsedTimer clock;
+    clock.start();
+    while (speed->text() == still && clock.elapsed() < 10000) {
+        file->ackedPosition = file->ackedPosition + 300000;
+        frame->markDirty();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_NE(speed->text(), still);
+    EXPECT_FALSE(timeLeft->isHidden());
+
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(false, true); }, session);
+    EXPECT_EQ(speed->text(), still) << "the whole transfer paused: at once";
+    EXPECT_TRUE(timeLeft->isHidden());
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(false, false); }, session);
+
+    // Only the file paused, so nothing moves: the next sample tells.
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(file->fileID, true, true); }, session);
+    file->ackedPosition = file->ackedPosition + 300000;
+    frame->markDirty();
+    clock.restart();
+    while ((speed->text() != still || !timeLeft->isHidden()) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(speed->text(), still);
+    EXPECT_TRUE(timeLeft->isHidden());
 }
 
 // Guards a fault: an acknowledgement past the file's end, or announced sizes near the 64-bit
