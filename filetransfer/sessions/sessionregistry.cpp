@@ -71,6 +71,11 @@ void SessionRegistry::startSending(const IUser *partner, const QString &targetFo
     created->init(true, targetFolder, files, totalFilesCount, totalSize);
 }
 
+bool SessionRegistry::isPartnerOf(const FTSession *session, const IUser *user)
+{
+    return user && user->id() && session->partner().id() == std::string(user->id());
+}
+
 std::vector<FTSession *> SessionRegistry::registeredSessions() const
 {
     std::vector<FTSession *> sessions;
@@ -127,6 +132,11 @@ void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string 
                                         const std::string &sessionId, const std::vector<FileInfo> &files,
                                         int32_t totalFilesCount, uint64_t totalSize)
 {
+    if (!partner || !partner->id())
+        return;
+    FTSession *existing = session(sessionId);
+    if (existing && !isPartnerOf(existing, partner))
+        return;
     FTSession *request = createSession(partner, sessionId);
     // A repeated request may renew one still waiting for an answer; it must not turn an
     // accepted transfer, or one of our own sends that happens to carry the id, around.
@@ -137,11 +147,11 @@ void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string 
     request->announceRequest();
 }
 
-void SessionRegistry::onResponse(const std::string &partnerKey, const std::string &sessionId, int64_t reply,
-                                 const std::string &partnerVersion)
+void SessionRegistry::onResponse(const IUser *from, const std::string &partnerKey, const std::string &sessionId,
+                                 int64_t reply, const std::string &partnerVersion)
 {
     FTSession *target = session(sessionId);
-    if (!target)
+    if (!target || !isPartnerOf(target, from))
         return;
     switch (reply) {
     case 0:
@@ -173,7 +183,7 @@ void SessionRegistry::onIncomingConnection(const IUser *partner, qelvan::IModule
     const std::string sessionId = id ? id : "";
     FTSession *target = session(sessionId);
     // A connection belongs to the partner of its session; another user's is refused.
-    if (target && (!partner || !partner->id() || target->partner().id() != std::string(partner->id()))) {
+    if (target && !isPartnerOf(target, partner)) {
         connection->close();
         return;
     }

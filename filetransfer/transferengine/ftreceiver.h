@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "acceptedrequest.h"
 #include "ftpacket.h"
 #include "spinlock.h"
 
@@ -26,8 +27,12 @@ public:
     FTReceiver(const FTReceiver &) = delete;
     FTReceiver &operator=(const FTReceiver &) = delete;
 
+    // Files open at once; the peer's further files fail until one is done.
+    static constexpr size_t MaxOpenFiles = 16;
+
     // targetPath is a folder, or with one file saved under a chosen name that file's path.
-    void start(const std::string &targetPath, bool targetIsFolder);
+    // Only files that accepted admits are written.
+    void start(const std::string &targetPath, bool targetIsFolder, AcceptedRequest accepted = AcceptedRequest());
     // Handles at most one waiting message; its length, or below 1 when none was read.
     int receivePump();
     void pauseAll(bool paused);
@@ -53,12 +58,15 @@ private:
     void send(const FTPacket &packet);
     void sendControl(uint8_t type, uint64_t fileID = 0);
     void failWrite(FileManager *file);
+    void refuseHeader(uint64_t fileID);
+    bool wouldReplaceUnasked(const FileManager *file) const;
 
     IFileTransferCommunicator *communicator;
     IFileTransferManagerListener *listener;
     std::vector<char> outputBuffer;
     std::vector<char> inputBuffer;
     std::string targetPath;
+    AcceptedRequest accepted;
     FTPacket acknowledgementPacket;
     FTPacket workingPacket;
     FileManager *currentFile = nullptr;
