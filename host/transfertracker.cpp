@@ -5,6 +5,9 @@
 
 #include "lib_qelvan/xmlnode.h"
 
+#include <QApplication>
+#include <QWidget>
+
 TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(parent)
 {
     connect(host, &PluginHost::documentSent, this,
@@ -12,9 +15,15 @@ TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(pa
     connect(host, &PluginHost::documentReceived, this,
             [this](const QByteArray &from, const QByteArray &document) { onDocument(from, document, false); });
     connect(host, &PluginHost::eventStored, this,
-            [this](const QByteArray &partner, const QByteArray &session, const std::string &text, bool) {
-                onEvent(partner, session, text);
+            [this](const QByteArray &partner, const QByteArray &session, const std::string &text, bool fromPartner) {
+                if (!fromPartner)
+                    onEvent(partner, session, text);
             });
+    // The frame tells the conversation as its transfer ends; a failed one may end silently.
+    connect(host, &PluginHost::chatPosted, this, &TransferTracker::checkFrames);
+    frameWatch.setInterval(100);
+    connect(&frameWatch, &QTimer::timeout, this, &TransferTracker::checkFrames);
+    frameWatch.start();
     connect(host, &PluginHost::noticeShown, this, &TransferTracker::onNotice);
     connect(host, &PluginHost::presenceChanged, this, &TransferTracker::onPresence);
 }
@@ -35,7 +44,8 @@ void TransferTracker::onDocument(const QByteArray &partnerId, const QByteArray &
         emit transferStarted(session, partnerId, outgoing);
         return;
     }
-    if (command != "RESPONSE_SEND_FILES")
+    // What a partner answers is its claim; this side's plugin tells what came of it.
+    if (command != "RESPONSE_SEND_FILES" || !outgoing)
         return;
     const QByteArray reply = QByteArray::fromStdString(root.child("reply")->value()).trimmed();
     const bool hasVersion = root.findChild("version") >= 0;
@@ -70,6 +80,30 @@ void TransferTracker::onEvent(const QByteArray &, const QByteArray &sessionId, c
     }
 }
 
+QWidget *TransferTracker::frameOf(const QByteArray &sessionId)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QWidget *frame : window->findChildren<QWidget *>()) {
+            if (frame->property("sessionId").toByteArray() == sessionId)
+                return frame;
+        }
+    }
+    return nullptr;
+}
+
+void TransferTracker::checkFrames()
+{
+    // A frame takes its outcome once its transfer has ended.
+    const auto sessions = active.keys();
+    for (const QByteArray &session : sessions) {
+        if (QWidget *frame = frameOf(session)) {
+            const QByteArray outcome = frame->property("outcome").toByteArray();
+            if (!outcome.isEmpty())
+                end(session, QString::fromLatin1(outcome));
+        }
+    }
+}
+
 void TransferTracker::onNotice(const QString &text)
 {
     // Notices name the partner, not the session; with one partner per transfer that is enough.
@@ -90,9 +124,12 @@ void TransferTracker::onPresence(const QByteArray &userId, bool online)
 
 void TransferTracker::endAllWith(const QByteArray &partnerId, const QString &outcome)
 {
+    // A transfer with a frame ends as the frame shows it: it may have completed already.
     const auto sessions = active.keys(partnerId);
-    for (const QByteArray &session : sessions)
-        end(session, outcome);
+    for (const QByteArray &session : sessions) {
+        if (!frameOf(session))
+            end(session, outcome);
+    }
 }
 
 void TransferTracker::end(const QByteArray &sessionId, const QString &outcome)

@@ -93,7 +93,8 @@ void FileIndexer::walk()
         --queued;
         callExamineHook(item.path);
 
-        if (item.rootLength == std::string::npos) {
+        const bool chosen = item.rootLength == std::string::npos;
+        if (chosen) {
             // A chosen item: its relative paths start with its own name. One outside the
             // first item's folder gets them from its own folder rather than garbled ones.
             const std::string full = withoutTrailingSeparator(qelvan::fs::fullPath(item.path));
@@ -110,8 +111,11 @@ void FileIndexer::walk()
         }
 
         // One look at the path serves the whole examination: 100,000 files are 100,000 looks.
-        const PathState state = pathState(item.path);
-        if (state.kind == PathState::Folder)
+        const PathState state = pathState(item.path, chosen);
+        if (state.kind == PathState::Link) {
+            if (listener)
+                listener->entrySkipped(item.path);
+        } else if (state.kind == PathState::Folder)
             examineFolder(item, state);
         else if (state.kind != PathState::Special)
             examineFile(item, state);
@@ -120,7 +124,7 @@ void FileIndexer::walk()
 
 void FileIndexer::examineFolder(const QueuedPath &item, const PathState &state)
 {
-    // A link back to a folder above would otherwise make the walk endless.
+    // A chosen folder reached twice (a chosen link to another) is walked once.
     if (!visitedFolders.insert(state.identity).second)
         return;
     const std::vector<std::string> names = qelvan::fs::list(item.path);

@@ -16,7 +16,8 @@ class IEntryIndexerListener;
 
 // Walks the chosen files and folders on its own thread and reports every plain file below
 // them, with its path relative to the folder holding the first chosen item. Items are
-// examined in the order given, folders breadth-first.
+// examined in the order given, folders breadth-first. A chosen link is followed; a link
+// found inside a chosen folder is reported as skipped, never followed.
 class FileIndexer final : public qelvan::Thread
 {
 public:
@@ -50,10 +51,10 @@ private:
     };
     // Device and inode of a folder: a folder reached twice (through links) is walked once.
     using FolderIdentity = std::pair<uint64_t, uint64_t>;
-    // What one look at a path tells; links are followed.
+    // What one look at a path tells.
     struct PathState {
-        // Special: a pipe, socket or device, which cannot be sent.
-        enum Kind { Missing, File, Folder, Special } kind = Missing;
+        // Special: a pipe, socket or device, which cannot be sent. Link: only when not followed.
+        enum Kind { Missing, File, Folder, Special, Link } kind = Missing;
         int64_t size = 0;     // plain files only
         int64_t modified = 0; // seconds since 1970
         FolderIdentity identity;
@@ -64,7 +65,7 @@ private:
     void examineFolder(const QueuedPath &item, const PathState &state);
     void examineFile(const QueuedPath &item, const PathState &state);
     // Platform layer.
-    static PathState pathState(const std::string &path);
+    static PathState pathState(const std::string &path, bool followLinks);
 
     IEntryIndexerListener *listener = nullptr;
     // Written by the creator (stop) and by the body.

@@ -629,4 +629,68 @@ TEST_F(HostilePeer, ARequestIdHeldByAnotherContactIsIgnored)
     bob.finish();
 }
 
+// Fault: a planted "<name>.part" link led the single-file "Save as" write outside the folder.
+TEST_F(HostTransfer, APlantedPartLinkIsNeverWrittenThrough)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("original.bin")), "payload"));
+    QDir().mkpath(path(QStringLiteral("chosen")));
+    const QString outside = path(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("chosen/renamed.bin.part"))));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("save-as"), QStringLiteral("--target"),
+               path(QStringLiteral("chosen/renamed.bin"))},
+              {}, {path(QStringLiteral("original.bin"))});
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(outside)) << transcripts();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("chosen/renamed.bin.part"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("chosen/renamed.bin"))));
+}
+
+// Fault: "innocent.txt -> ../private/id_key" inside a picked folder delivered the key.
+TEST_F(HostTransfer, LinksInsideAPickedFolderAreSkippedAndShown)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("private/id_key")), "secret key"));
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/real.txt")), "real"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../private/id_key"), path(QStringLiteral("tree/innocent.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../private"), path(QStringLiteral("tree/linked"))));
+    // A link the user picks is sent as the file it names.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("tree/real.txt")), path(QStringLiteral("picked.txt"))));
+    startBoth({}, {}, {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(filesUnder(received(QString())), QStringList{QStringLiteral("tree/real.txt")}) << transcripts();
+    const QString shown = alice.lines().filter(QStringLiteral("Skipped")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QLatin1String("innocent.txt")) && shown.contains(QLatin1String("linked"))) << transcripts();
+
+    HostProcess again;
+    HostProcess receiver;
+    receiver.start(hostArguments("1002", "bob2"));
+    ASSERT_FALSE(receiver.waitForLine(QStringLiteral("listening")).isEmpty()) << receiver.transcript().toStdString();
+    again.start(hostArguments("1001", "alice2") + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002"),
+                                                                path(QStringLiteral("picked.txt"))});
+    EXPECT_EQ(again.finish(), 0) << again.transcript().toStdString();
+    EXPECT_EQ(receiver.finish(), 0) << receiver.transcript().toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("bob2/Documents/Received Files/picked.txt"))), "real");
+}
+
+// Fault: one event frame from a third contact made the host print "completed" and exit 0.
+TEST_F(HostilePeer, APartnersEventNeverCompletesATransfer)
+{
+    startBob({});
+    const QByteArray session = "1001_alice-1_1_11";
+    ASSERT_TRUE(peer.send({"message", requestDocument(session, {{"a.txt", 1}}, 1, 1)}));
+    ASSERT_TRUE(peer.next(60000).value(1).contains("reply=\"1\"")) << bob.transcript().toStdString();
+    FakePeer carol;
+    ASSERT_TRUE(carol.link(port, {"link", "1003", "carol-1", "bob-1"}));
+    const QByteArray completion = ":3\nSending file completed\n1\n1\n" + session + "\na.txt";
+    ASSERT_TRUE(carol.send({"event", completion, session}));
+    ASSERT_TRUE(peer.send({"event", completion, session}));
+    ASSERT_TRUE(carol.send({"message", requestDocument("1003_carol-1_1_3", {{"marker.txt", 1}}, 1, 1)}));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("started 1003_carol-1_1_3")).isEmpty()) << bob.transcript().toStdString();
+    EXPECT_FALSE(bob.hasLine(QStringLiteral("transfer ") + QString::fromUtf8(session))) << bob.transcript().toStdString();
+    bob.write("quit");
+    EXPECT_EQ(bob.finish(), 1) << bob.transcript().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("a.txt"))));
+}
+
 } // namespace
