@@ -115,6 +115,7 @@ signals:
     void chooseUsersRequested(const QByteArray &token);
     void linkOpened(const QString &link);
     void partnerDocumentDropped(const QByteArray &fromUserId);
+    void partnerDocumentRefused(const QByteArray &fromUserId, int size);
 
 private:
     // Runs work on the user-interface thread: at once when already there.

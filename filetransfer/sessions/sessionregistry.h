@@ -25,6 +25,9 @@ class IModuleConnection;
 class SessionRegistry final
 {
 public:
+    // Requests of one partner that may wait for an answer at once; more are refused.
+    static constexpr int MaxPendingPerPartner = 10;
+
     explicit SessionRegistry(PluginContext &context) : context(context) {}
     ~SessionRegistry();
     SessionRegistry(const SessionRegistry &) = delete;
@@ -97,6 +100,7 @@ private:
 
     std::vector<FTSession *> registeredSessions() const;
     static bool isPartnerOf(const FTSession *session, const IUser *user);
+    int pendingRequestsOf(const IUser *partner) const;
 
     PluginContext &context;
     int32_t nextNumber = 0;

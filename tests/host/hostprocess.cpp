@@ -12,7 +12,7 @@ HostProcess::~HostProcess()
     }
 }
 
-void HostProcess::start(const QStringList &arguments)
+void HostProcess::start(const QStringList &arguments, const QStringList &wrapper)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -21,7 +21,9 @@ void HostProcess::start(const QStringList &arguments)
     environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(FT_HOST_PATH), QStringList{QStringLiteral("--headless")} + arguments);
+    const QStringList hostCommand = QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;
+    const QStringList command = wrapper + hostCommand;
+    process.start(command.first(), command.mid(1));
     process.waitForStarted(30000);
 }
 

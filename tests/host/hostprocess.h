@@ -14,7 +14,9 @@ public:
     HostProcess(const HostProcess &) = delete;
     HostProcess &operator=(const HostProcess &) = delete;
 
-    void start(const QStringList &arguments);
+    // wrapper: a program and its arguments that run the host, such as a resource limit.
+    void start(const QStringList &arguments, const QStringList &wrapper = QStringList());
+    qint64 pid() const { return process.processId(); }
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);

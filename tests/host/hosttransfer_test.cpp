@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -200,6 +202,22 @@ public:
         }
     }
 
+    // Whether the receiver closes the connection within boundMs.
+    bool closedWithin(int boundMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const int left = boundMs - static_cast<int>(clock.elapsed());
+            pollfd entry{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+                return false;
+            char chunk[4096];
+            if (::recv(fd, chunk, sizeof(chunk), 0) <= 0)
+                return true;
+        }
+    }
+
     int fd = -1;
     QByteArray buffer;
 };
@@ -216,6 +234,34 @@ QByteArray requestDocument(const QByteArray &sessionId, const QList<QPair<QByteA
     for (int i = 0; i < listed.size(); ++i)
         document += "<" + QByteArray::number(i) + " rel_file_path=\"" + listed[i].first + "\" modified_time=\"1\" size=\""
                     + QByteArray::number(listed[i].second) + "\"/>";
+    return document + "</files></xml>";
+}
+
+int openDescriptors(qint64 pid)
+{
+    return QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+// User and system time the process has used, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which may hold spaces, start after its ")".
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// A request of count distinct, empty entries: each "<n/>".
+QByteArray floodRequest(const QByteArray &sessionId, int count)
+{
+    QByteArray document = "<xml command=\"REQUEST_SEND_FILES\" version=\"2.0\" session_id=\"" + sessionId
+                          + "\" login_session_key=\"alice-1\" total_size=\"1\" total_files_count=\"1\"><files>";
+    document.reserve(document.size() + count * 8 + 32);
+    for (int i = 0; i < count; ++i)
+        document += "<" + QByteArray::number(i) + "/>";
     return document + "</files></xml>";
 }
 
@@ -691,6 +737,98 @@ TEST_F(HostilePeer, APartnersEventNeverCompletesATransfer)
     bob.write("quit");
     EXPECT_EQ(bob.finish(), 1) << bob.transcript().toStdString();
     EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("a.txt"))));
+}
+
+// Fault: the request reader looked every entry up by name: 100,000 entries took 22 s of the
+// window's thread, 300,000 froze it for over a minute.
+TEST_F(HostilePeer, AHugeRequestIsReadInLinearTimeOrDroppedAtTheLink)
+{
+    startBob({QStringLiteral("--answer"), QStringLiteral("none")});
+    const qint64 before = cpuTicks(bob.pid());
+    ASSERT_TRUE(peer.send({"message", floodRequest("1001_alice-1_1_20", 300000)}));
+    EXPECT_FALSE(bob.waitForLine(QStringLiteral("dropped: a document of")).isEmpty()) << bob.transcript().toStdString();
+    ASSERT_TRUE(peer.send({"message", floodRequest("1001_alice-1_1_21", 100000)}));
+    EXPECT_FALSE(bob.waitForLine(QStringLiteral("notification: "), 20000).isEmpty()) << bob.transcript().toStdString();
+    const qint64 used = cpuTicks(bob.pid()) - before;
+    EXPECT_LT(used, 3 * sysconf(_SC_CLK_TCK)) << "CPU ticks used: " << used;
+    bob.write("quit");
+    bob.finish();
+}
+
+// Fault: every request of a flood got its own window: 2,000 of them took 1.5 GiB.
+TEST_F(HostilePeer, WaitingRequestsArePerPartnerCapped)
+{
+    startBob({QStringLiteral("--answer"), QStringLiteral("none")});
+    FakePeer carol;
+    ASSERT_TRUE(carol.link(port, {"link", "1003", "carol-1", "bob-1"}));
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(peer.send({"message", requestDocument("1001_alice-1_2_" + QByteArray::number(i), {{"a.txt", 1}}, 1, 1)}));
+    ASSERT_TRUE(carol.send({"message", requestDocument("1003_carol-1_1_1", {{"marker.txt", 1}}, 1, 1)}));
+    // The flood came first on its own link; wait for Carol's request, then for the flood's end.
+    QElapsedTimer clock;
+    clock.start();
+    while (!bob.hasLine(QStringLiteral("started 1001_alice-1_2_1999")) && clock.elapsed() < 60000)
+        bob.waitForLine(QStringLiteral("started "), 1000);
+    const QStringList lines = bob.lines();
+    EXPECT_EQ(lines.filter(QStringLiteral("notification: ")).filter(QStringLiteral("a.txt")).size(), 10) << bob.transcript().toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("notification: ")).filter(QStringLiteral("marker.txt")).size(), 1);
+    int refused = 0;
+    for (QList<QByteArray> frame = peer.next(5000); !frame.isEmpty(); frame = peer.next(2000))
+        refused += frame.value(1).contains("reply=\"0\"") ? 1 : 0;
+    EXPECT_EQ(refused, 1990) << "each request past the cap is refused, not left waiting";
+    bob.write("quit");
+    bob.finish();
+}
+
+// Fault: a data connection for an unknown session lived until shutdown: 3,000 of them held
+// 3,000 descriptors.
+TEST_F(HostilePeer, DataConnectionsForUnknownSessionsAreClosed)
+{
+    startBob({});
+    const int descriptors = openDescriptors(bob.pid());
+    for (int i = 0; i < 300; ++i) {
+        DataPeer data;
+        ASSERT_TRUE(data.open(port, "1001_alice-1_9_" + QByteArray::number(i))) << i;
+        ASSERT_TRUE(data.closedWithin(10000)) << "connection " << i;
+    }
+    EXPECT_LT(openDescriptors(bob.pid()), descriptors + 20);
+    bob.write("quit");
+    EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
+}
+
+// Fault: out of descriptors, the accept loop stopped for good and refused real logins.
+TEST_F(HostilePeer, TheListenerRecoversFromRunningOutOfDescriptors)
+{
+    bob.start(hostArguments("1002", "bob"), {QStringLiteral("prlimit"), QStringLiteral("--nofile=96:96"), QStringLiteral("--")});
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+    port = static_cast<quint16>(listening.mid(10).toUInt());
+    QList<int> flood;
+    for (int i = 0; i < 150; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0)
+            flood << fd;
+        else if (fd >= 0)
+            ::close(fd);
+    }
+    // Held until the host has run out, then let go.
+    QElapsedTimer clock;
+    clock.start();
+    while (openDescriptors(bob.pid()) < 90 && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    for (int fd : flood)
+        ::close(fd);
+    FakePeer carol;
+    bool linked = false;
+    for (int attempt = 0; attempt < 5 && !linked; ++attempt)
+        linked = carol.link(port, {"link", "1003", "carol-1", "bob-1"});
+    EXPECT_TRUE(linked) << bob.transcript().toStdString();
+    bob.write("quit");
+    bob.finish();
 }
 
 } // namespace
