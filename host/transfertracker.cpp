@@ -65,7 +65,9 @@ void TransferTracker::onEvent(const QByteArray &, const QByteArray &sessionId, c
     case '2':
     case '3':
     case '4':
-        end(sessionId, QStringLiteral("completed"));
+        // The frame, while there is one, knows whether every file arrived.
+        if (!frameOf(sessionId))
+            end(sessionId, QStringLiteral("completed"));
         break;
     case '5':
     case '6':
