@@ -796,7 +796,7 @@ TEST_F(HostilePeer, DataConnectionsForUnknownSessionsAreClosed)
     EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
 }
 
-// Fault: out of descriptors, the accept loop stopped for good and refused real logins.
+// A flood that exhausts the host's descriptors must not leave it deaf to real logins.
 TEST_F(HostilePeer, TheListenerRecoversFromRunningOutOfDescriptors)
 {
     bob.start(hostArguments("1002", "bob"), {QStringLiteral("prlimit"), QStringLiteral("--nofile=96:96"), QStringLiteral("--")});
