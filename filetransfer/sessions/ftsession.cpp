@@ -7,6 +7,7 @@
 #include "plugincontext.h"
 #include "pluginimpl.h"
 #include "sessions/sessionregistry.h"
+#include "transferengine/filemanager.h"
 #include "ui/requestdialog.h"
 #include "ui/transferdialog.h"
 #include "ui/transferframe.h"
@@ -655,7 +656,7 @@ void FTSession::emitBlocking(const std::function<void(TransferFrame *)> &emissio
 void FTSession::sendingStarted(FileManager *fileManager)
 {
     if (TransferFrame *current = frame())
-        emit current->sendingStarted(fileManager);
+        emit current->sendingStarted(StartedFile{*fileManager, fileManager->partPath, fileManager});
 }
 
 void FTSession::sendingProgress(uint64_t, int64_t, int64_t)
@@ -669,14 +670,16 @@ void FTSession::sendingCompleted(uint64_t fileID)
     fileCompleted(fileID, true);
 }
 
+// A completed file is only queued to the frame: the engine keeps its object until the
+// transfer ends, so the frame may go on reading it.
 void FTSession::fileCompleted(uint64_t fileID, bool sending)
 {
-    emitBlocking([fileID, sending](TransferFrame *current) {
+    if (TransferFrame *current = frame()) {
         if (sending)
             emit current->sendingCompleted(fileID);
         else
             emit current->receivingCompleted(fileID);
-    });
+    }
     if (fileID != 0) {
         const int count = ++done;
         // With a failed file no finished packet may come: the count ends the transfer.
@@ -761,7 +764,7 @@ void FTSession::fileFailed(uint64_t fileID, bool sending)
 void FTSession::receivingStarted(FileManager *fileManager)
 {
     if (TransferFrame *current = frame())
-        emit current->receivingStarted(fileManager);
+        emit current->receivingStarted(StartedFile{*fileManager, fileManager->partPath, fileManager});
 }
 
 void FTSession::receivingProgress(uint64_t, int64_t, int64_t)

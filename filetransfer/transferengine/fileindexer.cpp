@@ -93,8 +93,7 @@ void FileIndexer::walk()
         --queued;
         callExamineHook(item.path);
 
-        const bool chosen = item.rootLength == std::string::npos;
-        if (chosen) {
+        if (item.rootLength == std::string::npos) {
             // A chosen item: its relative paths start with its own name. One outside the
             // first item's folder gets them from its own folder rather than garbled ones.
             const std::string full = withoutTrailingSeparator(qelvan::fs::fullPath(item.path));
@@ -111,7 +110,7 @@ void FileIndexer::walk()
         }
 
         // One look at the path serves the whole examination: 100,000 files are 100,000 looks.
-        const PathState state = pathState(item.path, chosen);
+        const PathState state = item.looked ? item.state : pathState(item.path);
         if (state.kind == PathState::Link) {
             if (listener)
                 listener->entrySkipped(item.path);
@@ -127,12 +126,12 @@ void FileIndexer::examineFolder(const QueuedPath &item, const PathState &state)
     // A chosen folder reached twice (a chosen link to another) is walked once.
     if (!visitedFolders.insert(state.identity).second)
         return;
-    const std::vector<std::string> names = qelvan::fs::list(item.path);
+    const std::vector<FolderEntry> entries = listFolder(item.path);
     const std::string prefix = item.path.back() == '\\' ? item.path : item.path + '\\';
-    for (const std::string &name : names) {
+    for (const FolderEntry &entry : entries) {
         if (!mayGoOn())
             return;
-        queue.push_back({prefix + name, item.rootLength});
+        queue.push_back({prefix + entry.name, item.rootLength, true, entry.state});
         ++queued;
     }
 }
@@ -145,7 +144,7 @@ void FileIndexer::examineFile(const QueuedPath &item, const PathState &state)
     total.fetch_add(static_cast<uint64_t>(size));
     const std::string relative = item.path.size() > item.rootLength ? item.path.substr(item.rootLength)
                                                                     : std::string();
-    auto entry = std::make_unique<FileInfo>(item.path, relative, size, modified, false);
+    auto entry = std::make_unique<FileInfo>(FileInfo::plainFile(item.path, relative, size, modified, state.attributes));
     if (listener)
         listener->entryIndexed(std::move(entry));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class IEntryIndexerListener;
+struct stat;
 
 // Walks the chosen files and folders on its own thread and reports every plain file below
 // them, with its path relative to the folder holding the first chosen item. Items are
@@ -43,12 +44,6 @@ public:
     static void setExamineHookForTesting(std::function<void(const std::string &path)> hook);
 
 private:
-    struct QueuedPath {
-        std::string path;
-        // Length of the root its relative path is taken after; npos for a chosen item,
-        // whose root is decided when it is examined.
-        size_t rootLength = std::string::npos;
-    };
     // Device and inode of a folder: a folder reached twice (through links) is walked once.
     using FolderIdentity = std::pair<uint64_t, uint64_t>;
     // What one look at a path tells.
@@ -57,7 +52,22 @@ private:
         enum Kind { Missing, File, Folder, Special, Link } kind = Missing;
         int64_t size = 0;     // plain files only
         int64_t modified = 0; // seconds since 1970
+        uint32_t attributes = 0xFFFFFFFF;
         FolderIdentity identity;
+    };
+    struct QueuedPath {
+        std::string path;
+        // Length of the root its relative path is taken after; npos for a chosen item,
+        // whose root is decided when it is examined.
+        size_t rootLength = std::string::npos;
+        // Entries found in a folder are looked at while it is open: no path is resolved
+        // again from the root for each of them.
+        bool looked = false;
+        PathState state;
+    };
+    struct FolderEntry {
+        std::string name;
+        PathState state;
     };
 
     bool mayGoOn() const { return running.load() && !stopRequested(); }
@@ -65,7 +75,10 @@ private:
     void examineFolder(const QueuedPath &item, const PathState &state);
     void examineFile(const QueuedPath &item, const PathState &state);
     // Platform layer.
-    static PathState pathState(const std::string &path, bool followLinks);
+    static PathState pathState(const std::string &path);
+    static PathState stateOf(const struct stat &st, const std::string &name);
+    // The entries of a folder, each looked at relative to the one open folder handle.
+    static std::vector<FolderEntry> listFolder(const std::string &path);
 
     IEntryIndexerListener *listener = nullptr;
     // Written by the creator (stop) and by the body.

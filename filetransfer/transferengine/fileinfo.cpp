@@ -26,3 +26,17 @@ FileInfo::FileInfo(const std::string &localPath, const std::string &relativePath
         attributes = qelvan::fs::windowsAttributes(this->localPath);
     }
 }
+
+FileInfo FileInfo::plainFile(const std::string &localPath, const std::string &relativePath, int64_t size,
+                             int64_t modifiedTime, uint32_t attributes)
+{
+    FileInfo info;
+    info.localPath = localPath;
+    info.relativePath = relativePath;
+    std::replace(info.localPath.begin(), info.localPath.end(), '/', '\\');
+    std::replace(info.relativePath.begin(), info.relativePath.end(), '/', '\\');
+    info.size = size;
+    info.modifiedTime = modifiedTime;
+    info.attributes = attributes;
+    return info;
+}

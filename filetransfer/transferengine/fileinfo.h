@@ -11,6 +11,9 @@ struct FileInfo {
     // reads its Windows attributes from localPath (0xFFFFFFFF when they cannot be read).
     FileInfo(const std::string &localPath, const std::string &relativePath, int64_t size,
              int64_t modifiedTime, bool isDirectory);
+    // A plain file whose attributes were read together with its size and time.
+    static FileInfo plainFile(const std::string &localPath, const std::string &relativePath, int64_t size,
+                              int64_t modifiedTime, uint32_t attributes);
 
     std::string localPath;
     std::string relativePath; // the name sent to the peer

@@ -149,20 +149,43 @@ bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
     return true;
 }
 
-void FileManager::close(bool rename)
+void FileManager::close()
+{
+    if (closeFile(true) && partPath.empty())
+        restoreTimeAndAttributes();
+}
+
+bool FileManager::finishReceived()
+{
+    if (!closeFile(false) || !dataSynced)
+        return false;
+    if (!partPath.empty()) {
+        if (!qelvan::fs::rename(partPath, localPath))
+            return false;
+        partPath.clear();
+    }
+    restoreTimeAndAttributes();
+    return true;
+}
+
+// Whether a file open for writing was closed.
+bool FileManager::closeFile(bool flush)
 {
     const bool wasWriting = openMode == OpenMode::Create || openMode == OpenMode::Append;
-    try {
-        file.close();
-    } catch (const qelvan::FileException &) {
-        openMode = OpenMode::None;
-        return;
-    }
     openMode = OpenMode::None;
-    if (rename && !partPath.empty() && qelvan::fs::rename(partPath, localPath))
-        partPath.clear();
-    if (!partPath.empty() || !wasWriting)
-        return;
+    try {
+        if (flush)
+            file.close();
+        else
+            file.closeWithoutFlush();
+    } catch (const qelvan::FileException &) {
+        return false;
+    }
+    return wasWriting;
+}
+
+void FileManager::restoreTimeAndAttributes()
+{
     if (modifiedTime != 0)
         qelvan::fs::setModifiedTime(localPath, modifiedTime);
     if (kind == 2 && attributes != 0xFFFFFFFF)

@@ -35,9 +35,12 @@ public:
     // Receiving. mode is Create or Append; the data go to localPath + ".part".
     bool open(OpenMode mode, bool usePart);
     bool writeAt(int64_t position, const char *data, int64_t length);
-    // Closes; with rename, moves the ".part" file to its final name and restores the
-    // modification time and attributes. Failures are swallowed.
-    void close(bool rename = false);
+    void close();
+    // For a file written to its end whose data were synced (dataSynced): closes it, moves
+    // the ".part" file to its final name, then restores the modification time and
+    // attributes. False when the data did not reach the disk or the name could not be
+    // taken; the ".part" file then stays.
+    bool finishReceived();
     // Closes and deletes the ".part" file. A final name is never deleted here: this
     // object may not have written it.
     void remove();
@@ -54,6 +57,7 @@ public:
     bool pausedByLocal = false;
     bool pausedByPeer = false;
     bool allAcknowledged = false;
+    bool dataSynced = false;
     int64_t chunkSize = ChunkSize;
 
     // Sender bookkeeping: the end of the file has been sent, data packets sent and not
@@ -65,4 +69,6 @@ public:
 
 private:
     void resetCounters();
+    void restoreTimeAndAttributes();
+    bool closeFile(bool flush);
 };

@@ -32,6 +32,7 @@ FTReceiver::FTReceiver(IFileTransferCommunicator *communicator, IFileTransferMan
 
 FTReceiver::~FTReceiver()
 {
+    completions.waitUntilIdle();
     for (const auto &file : files)
         file->close();
 }
@@ -84,10 +85,23 @@ int FTReceiver::receivePump()
 {
     if (finished || (cancelRequested && cancelAcknowledged))
         return 0;
-    const int length = communicator->receive(inputBuffer, true);
-    if (length < 1)
-        return length;
     std::lock_guard<SpinLock> guard(lock);
+    const bool reported = reportCompletions(false);
+    if (finishPending && completions.isIdle()) {
+        finishTransfer();
+        return 1;
+    }
+    const int length = communicator->receive(inputBuffer, true);
+    if (length < 1) {
+        if (reported)
+            return 1;
+        if (completions.isIdle())
+            return length;
+        // Nothing to read while files are being completed: a short wait for them, and the
+        // pump counts as busy so that its caller comes back without idling.
+        completions.waitForResults(CompletionPollMs);
+        return 1;
+    }
     workingPacket.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
     handle(workingPacket);
     return length;
@@ -168,6 +182,9 @@ bool FTReceiver::openAnnounced(FileManager *file, bool resume)
             return false;
         open += other->isOpen() ? 1 : 0;
     }
+    // One still being completed under the same name is done before this one replaces it.
+    if (completions.isPending(file->localPath))
+        reportCompletions(true);
     if (open >= MaxOpenFiles)
         return false;
     return file->open(resume ? FileManager::OpenMode::Append : FileManager::OpenMode::Create, true);
@@ -191,11 +208,57 @@ void FTReceiver::refuseHeader(uint64_t fileID)
     listener->receivingError(fileID, true, 0);
 }
 
+// Completed files are reported from here only, on the connection thread, in order. A
+// file whose data or name could not be made final fails alone, keeping its ".part" file.
+bool FTReceiver::reportCompletions(bool wait)
+{
+    if (wait)
+        completions.waitUntilIdle();
+    std::vector<CompletionWorker::Result> results = completions.takeResults();
+    for (CompletionWorker::Result &result : results) {
+        const uint64_t fileID = result.file->fileID;
+        finishedFiles.push_back(std::move(result.file));
+        if (result.completed) {
+            ++filesCompleted;
+            listener->receivingCompleted(fileID);
+            continue;
+        }
+        finishedFiles.back()->failed = true;
+        if (!isCancelling())
+            sendControl(FTPacket::Error, fileID);
+        listener->receivingError(fileID, true, 0);
+    }
+    return !results.empty();
+}
+
+// The transfer is finished for the sender only once every file has its final name.
+void FTReceiver::finishTransfer()
+{
+    finishPending = false;
+    if (!isCancelling())
+        sendControl(FTPacket::Finished);
+    finished = true;
+    listener->receivingCompleted(0);
+}
+
+void FTReceiver::completeFile(FileManager *file)
+{
+    if (currentFile == file)
+        currentFile = nullptr;
+    const auto owner = std::find_if(files.begin(), files.end(),
+                                    [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; });
+    std::unique_ptr<FileManager> taken = std::move(*owner);
+    files.erase(owner);
+    completions.add(std::move(taken));
+}
+
 void FTReceiver::handle(const FTPacket &packet)
 {
     const uint8_t type = packet.type;
     switch (type) {
     case FTPacket::Cancel:
+        // Files already written to their end are completed, as before the cancel came.
+        reportCompletions(true);
         if (!cancelAcknowledged)
             sendControl(FTPacket::CancelAcknowledgement);
         cancelRequested = true;
@@ -203,6 +266,8 @@ void FTReceiver::handle(const FTPacket &packet)
         listener->receivingCanceled(false);
         return;
     case FTPacket::CancelAcknowledgement:
+        // The pump stops here: what is left to complete is reported now.
+        reportCompletions(true);
         cancelAcknowledged = true;
         return;
     case FTPacket::KeepAlive:
@@ -210,10 +275,11 @@ void FTReceiver::handle(const FTPacket &packet)
             sendControl(FTPacket::KeepAliveReply);
         return;
     case FTPacket::Finished:
-        if (!isCancelling())
-            sendControl(FTPacket::Finished);
-        finished = true;
-        listener->receivingCompleted(0);
+        reportCompletions(false);
+        if (completions.isIdle())
+            finishTransfer();
+        else
+            finishPending = true;
         return;
     default:
         break;
@@ -294,19 +360,12 @@ void FTReceiver::handle(const FTPacket &packet)
     if (type & FTPacket::EndOfFile) {
         if (file->failed)
             return;
-        file->close(true);
-        if (file->failed)
-            return;
         if (file->size == 0 && !isCancelling()) {
             acknowledgementPacket.fileID = fileID;
             acknowledgementPacket.position = packet.position;
             send(acknowledgementPacket);
         }
-        ++filesCompleted;
-        listener->receivingCompleted(fileID);
-        currentFile = nullptr;
-        files.erase(std::find_if(files.begin(), files.end(),
-                                 [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; }));
+        completeFile(file);
     }
 }
 
@@ -339,6 +398,8 @@ void FTReceiver::cancel()
 {
     if (finished || cancelRequested || cancelAcknowledged)
         return;
+    std::lock_guard<SpinLock> guard(lock);
+    reportCompletions(true);
     cancelRequested = true;
     sendControl(FTPacket::Cancel);
     listener->receivingCanceled(true);

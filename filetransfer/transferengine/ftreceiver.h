@@ -2,6 +2,7 @@
 #pragma once
 
 #include "acceptedrequest.h"
+#include "completionworker.h"
 #include "ftpacket.h"
 #include "spinlock.h"
 
@@ -16,13 +17,16 @@ class IFileTransferCommunicator;
 class IFileTransferManagerListener;
 
 // The receiving engine. It writes each announced file as a ".part" file at the positions
-// the packets give, acknowledges every chunk written, renames a complete file and
-// restores its time and attributes. No thread of its own: the connection thread pumps it.
+// the packets give and acknowledges every chunk written. A complete file goes to the
+// completion worker, which syncs it, renames it and restores its time and attributes;
+// its completion is reported from the pump once that is done. Otherwise no thread of its
+// own: the connection thread pumps it, and every listener call is made there.
 class FTReceiver final
 {
 public:
     FTReceiver(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener);
-    // Files not completed stay on disk under their ".part" names.
+    // Files not completed stay on disk under their ".part" names; files written to their
+    // end are still finished.
     ~FTReceiver();
     FTReceiver(const FTReceiver &) = delete;
     FTReceiver &operator=(const FTReceiver &) = delete;
@@ -33,7 +37,9 @@ public:
     // targetPath is a folder, or with one file saved under a chosen name that file's path.
     // Only files that accepted admits are written.
     void start(const std::string &targetPath, bool targetIsFolder, AcceptedRequest accepted = AcceptedRequest());
-    // Handles at most one waiting message; its length, or below 1 when none was read.
+    // Handles at most one waiting message and reports the files completed meanwhile. The
+    // message's length; 1 when none was read but files were or are being completed;
+    // below 1 when there was nothing to do.
     int receivePump();
     void pauseAll(bool paused);
     void pauseFile(uint64_t fileID, bool paused);
@@ -49,6 +55,8 @@ public:
     static bool isSafeName(const std::string &name);
 
 private:
+    static constexpr int CompletionPollMs = 2;
+
     void handle(const FTPacket &packet);
     FileManager *findFile(uint64_t fileID) const;
     FileManager *createFile(const FTPacket &packet);
@@ -60,6 +68,11 @@ private:
     void failWrite(FileManager *file);
     void refuseHeader(uint64_t fileID);
     bool wouldReplaceUnasked(const FileManager *file) const;
+    void completeFile(FileManager *file);
+    // Reports the files the worker has finished; with wait, after it finished them all.
+    // Whether there were any.
+    bool reportCompletions(bool wait);
+    void finishTransfer();
 
     IFileTransferCommunicator *communicator;
     IFileTransferManagerListener *listener;
@@ -76,7 +89,12 @@ private:
     std::atomic<bool> cancelRequested{false};
     std::atomic<bool> cancelAcknowledged{false};
     bool finished = false;
+    bool finishPending = false; // the sender finished; files are still being completed
     uint32_t filesCompleted = 0;
     std::vector<std::unique_ptr<FileManager>> files;
+    // Completed or failed at completion. The frame may still read their counters, so they
+    // live as long as the engine.
+    std::vector<std::unique_ptr<FileManager>> finishedFiles;
+    CompletionWorker completions;
     std::string checkedFolder; // relative folder last found free of links
 };

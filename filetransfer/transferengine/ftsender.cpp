@@ -383,8 +383,11 @@ void FTSender::completeFile(FileManager *file)
     const uint64_t fileID = file->fileID;
     forget(file);
     listener->sendingCompleted(fileID);
-    activeFiles.erase(std::find_if(activeFiles.begin(), activeFiles.end(),
-                                   [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; }));
+    // The frame may still read the completed file's counters: it lives on with the engine.
+    const auto owner = std::find_if(activeFiles.begin(), activeFiles.end(),
+                                    [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; });
+    finishedFiles.push_back(std::move(*owner));
+    activeFiles.erase(owner);
 }
 
 void FTSender::pauseAll(bool paused)

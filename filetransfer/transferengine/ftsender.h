@@ -92,6 +92,7 @@ private:
     std::vector<char> readBuffer;
     SpinLock lock;
     std::vector<std::unique_ptr<FileManager>> activeFiles;
+    std::vector<std::unique_ptr<FileManager>> finishedFiles;
     std::deque<FileManager *> resumeQueue;
     std::vector<FileManager *> pausedFiles;
     uint64_t fileIDBase = 0;

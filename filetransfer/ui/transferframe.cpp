@@ -249,6 +249,9 @@ void TransferFrame::setupUi()
     treeFiles->setContextMenuPolicy(Qt::CustomContextMenu);
     treeFiles->setIconSize(QSize(16, 16));
     treeFiles->setRootIsDecorated(false);
+    // Rows hold one line of text beside a 16-pixel picture. With uniform heights a changed
+    // row is not measured again, which for each of thousands of files shaped its texts.
+    treeFiles->setUniformRowHeights(true);
     treeFiles->header()->setDefaultSectionSize(100);
     treeFiles->header()->setDefaultAlignment(Qt::AlignCenter);
     gridLayout->addWidget(treeFiles, 0, 0, 1, 2);
@@ -299,13 +302,13 @@ void TransferFrame::retranslateUi()
 
 void TransferFrame::connectSignals()
 {
+    qRegisterMetaType<StartedFile>();
     connect(&antivirus, &AntivirusManager::scanCompleted, this, &TransferFrame::onScanFileCompleted);
     connect(&antivirus, &AntivirusManager::scanError, this, &TransferFrame::onScanFileError);
     connect(&antivirus, &AntivirusManager::allFilesScanned, this, &TransferFrame::onAllFilesScanned);
     connect(this, &TransferFrame::sendingStarted, this, &TransferFrame::onSendingStartedPriv, Qt::QueuedConnection);
     connect(this, &TransferFrame::sendingProgress, this, &TransferFrame::onSendingProgressPriv, Qt::QueuedConnection);
-    connect(this, &TransferFrame::sendingCompleted, this, &TransferFrame::onSendingCompletedPriv,
-            Qt::BlockingQueuedConnection);
+    connect(this, &TransferFrame::sendingCompleted, this, &TransferFrame::onSendingCompletedPriv, Qt::QueuedConnection);
     connect(this, &TransferFrame::sendingCanceled, this, &TransferFrame::onSendingCanceledPriv, Qt::QueuedConnection);
     connect(this, qOverload<quint64, bool, bool>(&TransferFrame::sendingPaused), this,
             qOverload<quint64, bool, bool>(&TransferFrame::onSendingPausedPriv), Qt::QueuedConnection);
@@ -320,7 +323,7 @@ void TransferFrame::connectSignals()
     connect(this, &TransferFrame::receivingProgress, this, &TransferFrame::onReceivingProgressPriv,
             Qt::QueuedConnection);
     connect(this, &TransferFrame::receivingCompleted, this, &TransferFrame::onReceivingCompletedPriv,
-            Qt::BlockingQueuedConnection);
+            Qt::QueuedConnection);
     connect(this, &TransferFrame::receivingCanceled, this, &TransferFrame::onReceivingCanceledPriv,
             Qt::QueuedConnection);
     connect(this, qOverload<quint64, bool, bool>(&TransferFrame::receivingPaused), this,
@@ -394,6 +397,7 @@ QTreeWidgetItem *TransferFrame::setupRow(const FileInfo &entry, QTreeWidgetItem 
     }
     forgetRowFile(row);
     activeRows.removeAll(row);
+    forgetRowIndex(row);
 
     const QString fullPath = pathconvert::toQtPath(entry.localPath);
     const QString relativePath = pathconvert::toQtPath(entry.relativePath);
@@ -413,31 +417,46 @@ QTreeWidgetItem *TransferFrame::setupRow(const FileInfo &entry, QTreeWidgetItem 
     setRowData(row, RoleRelativePath, QString::fromStdString(entry.relativePath));
     setRowData(row, RolePartPath, QString());
     setRowData(row, RoleKey, 0);
+    indexRow(row);
     return row;
+}
+
+// Thousands of files each look up their row when they start and complete: the rows are
+// indexed by file ID, and those not started yet by relative path, in the tree's order.
+void TransferFrame::indexRow(QTreeWidgetItem *row)
+{
+    const quint64 fileID = rowData(row, RoleFileId).toULongLong();
+    if (fileID != 0) {
+        if (!rowsById.contains(fileID))
+            rowsById.insert(fileID, row);
+    } else if (!isOverflowRow(row)) {
+        unstartedRows[rowData(row, RoleRelativePath).toString()].append(row);
+    }
+}
+
+void TransferFrame::forgetRowIndex(QTreeWidgetItem *row)
+{
+    const quint64 fileID = rowData(row, RoleFileId).toULongLong();
+    if (fileID != 0 && rowsById.value(fileID) == row)
+        rowsById.remove(fileID);
+    const QString relative = rowData(row, RoleRelativePath).toString();
+    auto unstarted = unstartedRows.find(relative);
+    if (unstarted != unstartedRows.end()) {
+        unstarted->removeOne(row);
+        if (unstarted->isEmpty())
+            unstartedRows.erase(unstarted);
+    }
 }
 
 QTreeWidgetItem *TransferFrame::findRowById(quint64 fileID) const
 {
-    if (fileID == 0)
-        return nullptr;
-    for (int i = 0, n = treeFiles->topLevelItemCount(); i < n; ++i) {
-        QTreeWidgetItem *row = treeFiles->topLevelItem(i);
-        if (rowData(row, RoleFileId).toULongLong() == fileID)
-            return row;
-    }
-    return nullptr;
+    return fileID == 0 ? nullptr : rowsById.value(fileID, nullptr);
 }
 
 QTreeWidgetItem *TransferFrame::findRowByRelativePath(const std::string &relativePath) const
 {
-    const QString wanted = QString::fromStdString(relativePath);
-    for (int i = 0, n = treeFiles->topLevelItemCount(); i < n; ++i) {
-        QTreeWidgetItem *row = treeFiles->topLevelItem(i);
-        if (!isOverflowRow(row) && rowData(row, RoleFileId).toULongLong() == 0
-            && rowData(row, RoleRelativePath).toString() == wanted)
-            return row;
-    }
-    return nullptr;
+    const auto unstarted = unstartedRows.constFind(QString::fromStdString(relativePath));
+    return unstarted == unstartedRows.constEnd() ? nullptr : unstarted->first();
 }
 
 void TransferFrame::forgetRowFile(QTreeWidgetItem *row)
@@ -481,12 +500,20 @@ QPixmap TransferFrame::progressIcon(int percent, bool force, const QSize &size)
 
 QPixmap TransferFrame::rowIcon(int percent, bool force) const
 {
-    return progressIcon(percent, force, treeFiles->iconSize());
+    const int key = percent * 2 + (force ? 1 : 0);
+    auto cached = pieCache.constFind(key);
+    if (cached == pieCache.constEnd())
+        cached = pieCache.insert(key, progressIcon(percent, force, treeFiles->iconSize()));
+    return *cached;
 }
 
 QIcon TransferFrame::skinIcon(const char *name) const
 {
-    return frameservices::skinIcon(name);
+    const QByteArray key(name);
+    auto cached = iconCache.constFind(key);
+    if (cached == iconCache.constEnd())
+        cached = iconCache.insert(key, frameservices::skinIcon(name));
+    return *cached;
 }
 
 void TransferFrame::setFiles(const std::vector<FileInfo> &entries, const QString &location)
@@ -635,6 +662,7 @@ bool TransferFrame::isRunning() const
 
 void TransferFrame::updateProgress(bool force)
 {
+    showLatestRow();
     // Cleared before the counters are read, so a report that lands meanwhile is not lost.
     dirty.store(false, std::memory_order_release);
     if (window)
@@ -674,7 +702,7 @@ void TransferFrame::growTotal()
 
 void TransferFrame::updateRowProgress(QTreeWidgetItem *row, bool force)
 {
-    FileManager *file = fileMap.value(rowData(row, RoleKey).toInt(), nullptr);
+    const FileManager *file = fileMap.value(rowData(row, RoleKey).toInt(), nullptr);
     if (!file)
         return;
     if (force)
@@ -702,35 +730,44 @@ void TransferFrame::updateRowProgress(QTreeWidgetItem *row, bool force)
 
 // ---- engine events
 
-void TransferFrame::onSendingStartedPriv(FileManager *fileManager)
+void TransferFrame::onSendingStartedPriv(const StartedFile &file)
 {
-    fileStarted(fileManager);
+    fileStarted(file);
 }
 
-void TransferFrame::onReceivingStartedPriv(FileManager *fileManager)
+void TransferFrame::onReceivingStartedPriv(const StartedFile &file)
 {
-    fileStarted(fileManager);
+    fileStarted(file);
 }
 
-void TransferFrame::fileStarted(FileManager *fileManager)
+void TransferFrame::fileStarted(const StartedFile &file)
 {
-    if (!fileManager)
+    if (!file.counters)
         return;
-    QTreeWidgetItem *row = findRowById(fileManager->fileID);
+    const FileInfo &info = file.info;
+    QTreeWidgetItem *row = findRowById(info.fileID);
     if (!row)
-        row = findRowByRelativePath(fileManager->relativePath);
+        row = findRowByRelativePath(info.relativePath);
     // A restarted file only loses its row's pause marks; the engine keeps its own flags,
     // which belong to the connection thread.
-    row = setupRow(*fileManager, row);
+    row = setupRow(info, row);
     nextKey = nextKey >= lastKey ? 1 : nextKey + 1;
-    fileMap.insert(nextKey, fileManager);
+    fileMap.insert(nextKey, file.counters);
     setRowData(row, RoleKey, nextKey);
     if (!transferSession->isSender())
-        setRowData(row, RolePartPath, pathconvert::toQtPath(fileManager->partPath));
+        setRowData(row, RolePartPath, pathconvert::toQtPath(file.partPath));
     if (!rowFlag(row, RolePausedByLocal) && !rowFlag(row, RolePausedByPeer))
         row->setIcon(0, rowIcon(0, true));
     activeRows.append(row);
-    treeFiles->scrollToItem(row);
+    // Scrolling lays the whole view out: it is done once per refresh, not once per file.
+    rowToShow = row;
+}
+
+void TransferFrame::showLatestRow()
+{
+    if (rowToShow)
+        treeFiles->scrollToItem(rowToShow);
+    rowToShow = nullptr;
 }
 
 void TransferFrame::onSendingProgressPriv(quint64, qint64, qint64)
@@ -913,6 +950,9 @@ void TransferFrame::showCompletion()
         QTreeWidgetItem *row = treeFiles->topLevelItem(i);
         if (!isOverflowRow(row) && rowData(row, RoleFileId).toULongLong() == 0) {
             activeRows.removeAll(row);
+            forgetRowIndex(row);
+            if (row == rowToShow)
+                rowToShow = nullptr;
             delete row;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "antivir/antivirusmanager.h"
+#include "startedfile.h"
 #include "transferengine/fileinfo.h"
 
 #include <lib_qelvan/tickcounter.h>
@@ -106,7 +107,7 @@ public:
     static QPixmap progressIcon(int percent, bool force, const QSize &size);
 
 signals:
-    void sendingStarted(FileManager *fileManager);
+    void sendingStarted(const StartedFile &file);
     void sendingProgress(quint64 fileID, qint64 seekPos, qint64 bytesTransferred);
     void sendingCompleted(quint64 fileID);
     void sendingCanceled(bool byLocal);
@@ -114,7 +115,7 @@ signals:
     void sendingPaused(bool byLocal, bool paused);
     void sendingError(quint64 fileID, bool byLocal, quint8 errorType);
     void sendingFinished();
-    void receivingStarted(FileManager *fileManager);
+    void receivingStarted(const StartedFile &file);
     void receivingProgress(quint64 fileID, qint64 seekPos, qint64 bytesTransferred);
     void receivingCompleted(quint64 fileID);
     void receivingCanceled(bool byLocal);
@@ -130,7 +131,7 @@ public slots:
     void onAllFilesScanned();
 
 private slots:
-    void onSendingStartedPriv(FileManager *fileManager);
+    void onSendingStartedPriv(const StartedFile &file);
     void onSendingProgressPriv(quint64 fileID, qint64 seekPos, qint64 bytesTransferred);
     void onSendingCompletedPriv(quint64 fileID);
     void onSendingCanceledPriv(bool byLocal);
@@ -138,7 +139,7 @@ private slots:
     void onSendingPausedPriv(bool byLocal, bool paused);
     void onSendingErrorPriv(quint64 fileID, bool byLocal, quint8 errorType);
     void onSendingFinishedPriv();
-    void onReceivingStartedPriv(FileManager *fileManager);
+    void onReceivingStartedPriv(const StartedFile &file);
     void onReceivingProgressPriv(quint64 fileID, qint64 seekPos, qint64 bytesTransferred);
     void onReceivingCompletedPriv(quint64 fileID);
     void onReceivingCanceledPriv(bool byLocal);
@@ -183,6 +184,8 @@ private:
     QTreeWidgetItem *findRowById(quint64 fileID) const;
     QTreeWidgetItem *findRowByRelativePath(const std::string &relativePath) const;
     bool isOverflowRow(const QTreeWidgetItem *row) const;
+    void indexRow(QTreeWidgetItem *row);
+    void forgetRowIndex(QTreeWidgetItem *row);
     void forgetRowFile(QTreeWidgetItem *row);
     void releaseFiles();
     void growTotal();
@@ -196,7 +199,8 @@ private:
     void setPauseState();
     bool isTransferState() const;
 
-    void fileStarted(FileManager *fileManager);
+    void fileStarted(const StartedFile &file);
+    void showLatestRow();
     void fileCompleted(quint64 fileID);
     void fileFailed(quint64 fileID);
     void filePaused(quint64 fileID, bool byLocal, bool paused);
@@ -241,7 +245,14 @@ private:
     QList<QTreeWidgetItem *> activeRows;
     QTreeWidgetItem *overflowMarkerRow = nullptr;
     QTreeWidgetItem *overflowReusableRow = nullptr;
-    QHash<int, FileManager *> fileMap;
+    QHash<int, const FileManager *> fileMap;
+    // The rows by file ID, and those not started yet by relative path in the tree's order.
+    QHash<quint64, QTreeWidgetItem *> rowsById;
+    QHash<QString, QList<QTreeWidgetItem *>> unstartedRows;
+    QTreeWidgetItem *rowToShow = nullptr; // the row last started, shown at the next refresh
+    // Drawn or read once: many rows show the same pictures.
+    mutable QHash<int, QPixmap> pieCache;
+    mutable QHash<QByteArray, QIcon> iconCache;
     int32_t nextKey = 0;
     AntivirusManager antivirus;
 

@@ -42,6 +42,14 @@ public:
     // Flushes to disk when open for writing, then closes; nothing when already closed.
     // FileCantCloseException when the system refuses to close.
     void close();
+    // Closes without the flush, for a caller that synced the data itself.
+    void closeWithoutFlush();
+    // Brings the file's data to the disk; false when the system refuses.
+    bool syncData();
+    // Brings everything written on the file's file system to the disk; false when refused.
+    bool syncFileSystem();
+    // The device the open file lies on, 0 when it cannot be told.
+    uint64_t device() const;
 
     bool isOpen() const { return handle != -1; }
     int fileHandle() const { return handle; }
@@ -51,6 +59,8 @@ public:
     static bool writeAll(const std::string &path, const std::string &bytes);
 
 private:
+    void closeHandle(bool flush);
+
     int handle = -1;
     bool writable = false;
 };

@@ -247,7 +247,15 @@ TEST_F(FileIndexerTest, StopFromAnotherThreadDuringALongWalkEndsIt)
     for (int i = 0; i < 3000; ++i)
         makeFile(QStringLiteral("Many/d%1/f").arg(i % 30) + QString::number(i));
     std::atomic<int> examined{0};
-    FileIndexer::setExamineHookForTesting([&examined](const std::string &) { examined.fetch_add(1); });
+    std::atomic<bool> stopped{false};
+    // The walk holds at its hundredth path until the stop is made: a walk this fast could
+    // otherwise end before the test thread gets to stop it.
+    FileIndexer::setExamineHookForTesting([&examined, &stopped](const std::string &) {
+        if (examined.fetch_add(1) + 1 == 100) {
+            while (!stopped.load())
+                std::this_thread::yield();
+        }
+    });
 
     indexer.setListener(&listener);
     indexer.addPaths({lib(path(QStringLiteral("Many")))});
@@ -255,6 +263,7 @@ TEST_F(FileIndexerTest, StopFromAnotherThreadDuringALongWalkEndsIt)
     while (examined.load() < 100 && !indexer.isDone())
         std::this_thread::yield();
     indexer.stop();
+    stopped.store(true);
     listener.waitForEnd();
     indexer.requestStop(true);
 

@@ -41,7 +41,12 @@ void RecordingListener::receivingProgress(uint64_t id, int64_t pos, int64_t byte
 {
     events.push_back(E{false, Progress, id, true, false, pos, bytes, {}});
 }
-void RecordingListener::receivingCompleted(uint64_t id) { events.push_back(E{false, Completed, id, true, false, 0, 0, {}}); }
+void RecordingListener::receivingCompleted(uint64_t id)
+{
+    events.push_back(E{false, Completed, id, true, false, 0, 0, {}});
+    if (onReceivingCompleted)
+        onReceivingCompleted(id);
+}
 void RecordingListener::receivingCanceled(bool byLocal) { events.push_back(E{false, Canceled, 0, byLocal, false, 0, 0, {}}); }
 void RecordingListener::receivingPaused(bool byLocal, bool paused)
 {

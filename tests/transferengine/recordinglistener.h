@@ -49,4 +49,6 @@ public:
     std::vector<Event> events;
     // Called with each started file while the pointer is valid.
     std::function<void(FileManager *)> onStarted;
+    // Called with each receiving completion as it is reported.
+    std::function<void(uint64_t fileID)> onReceivingCompleted;
 };

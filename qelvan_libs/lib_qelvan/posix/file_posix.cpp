@@ -111,10 +111,37 @@ int64_t File::length() const
 
 void File::close()
 {
+    closeHandle(writable);
+}
+
+void File::closeWithoutFlush()
+{
+    closeHandle(false);
+}
+
+bool File::syncData()
+{
+    return handle != -1 && ::fdatasync(handle) == 0;
+}
+
+bool File::syncFileSystem()
+{
+    return handle != -1 && ::syncfs(handle) == 0;
+}
+
+uint64_t File::device() const
+{
+    struct stat st;
+    if (handle == -1 || ::fstat(handle, &st) != 0)
+        return 0;
+    return static_cast<uint64_t>(st.st_dev);
+}
+
+void File::closeHandle(bool flush)
+{
     if (handle == -1)
         return;
     const int fd = handle;
-    const bool flush = writable;
     handle = -1;
     writable = false;
     // A refused flush is not an error; only a refused close is.

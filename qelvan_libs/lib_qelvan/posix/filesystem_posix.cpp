@@ -146,10 +146,15 @@ uint32_t windowsAttributes(const std::string &path)
     struct stat st;
     if (::stat(systemPath.c_str(), &st) != 0)
         return WinUnknown;
+    return posix::windowsAttributesOf(st, systemPath);
+}
+
+uint32_t posix::windowsAttributesOf(const struct stat &st, const std::string &name)
+{
     uint32_t bits = 0;
     if (!(st.st_mode & S_IWUSR))
         bits |= WinReadOnly;
-    if (hiddenName(systemPath))
+    if (hiddenName(name))
         bits |= WinHidden;
     if (S_ISDIR(st.st_mode))
         bits |= WinDirectory;

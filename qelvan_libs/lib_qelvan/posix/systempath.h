@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+struct stat;
 
 namespace qelvan::fs::posix {
 
@@ -10,5 +13,7 @@ namespace qelvan::fs::posix {
 bool makeAbsolute(const std::string &libraryPath, std::string &systemPath);
 // The absolute form when there is one, else the path with its separators turned.
 std::string absoluteSystemPath(const std::string &libraryPath);
+// The Windows attributes of an entry already looked at; name is its system path or name.
+uint32_t windowsAttributesOf(const struct stat &st, const std::string &name);
 
 } // namespace qelvan::fs::posix

@@ -372,6 +372,74 @@ TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
     EXPECT_EQ(shared->text(0), QStringLiteral("file240.txt"));
 }
 
+// Ten thousand files started and completed in a flood, their row changes applied in
+// batches: the rows, their marks and the end state are those of one change at a time.
+TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
+{
+    constexpr size_t Files = 10000;
+    FTSession *session = startReceiving(makeEntries(std::vector<int64_t>(Files, 100)));
+    ASSERT_NE(session, nullptr);
+    connect(session);
+    settle();
+    TransferFrame *frame = session->frame();
+    QTreeWidget *files = tree(frame);
+    ASSERT_EQ(files->topLevelItemCount(), 203);
+    std::vector<FileManager *> managers;
+    for (size_t i = 0; i < Files; ++i)
+        managers.push_back(fileOf(session, i));
+    constexpr size_t Failing = 7;
+    constexpr size_t StillOpen = 150;
+
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (size_t i = 0; i < Files; ++i) {
+                FileManager *file = managers[i];
+                engine->receivingStarted(file);
+                if (i == Failing) {
+                    engine->receivingError(file->fileID, true, 0);
+                } else if (i != StillOpen) {
+                    file->position = file->size;
+                    engine->receivingCompleted(file->fileID);
+                }
+            }
+        },
+        session);
+    settle();
+
+    ASSERT_EQ(files->topLevelItemCount(), 203);
+    const auto flag = [](QTreeWidgetItem *row, TransferFrame::RowRole role) {
+        return row->data(0, Qt::UserRole + role).toBool();
+    };
+    for (int i = 0; i < 201; ++i) {
+        QTreeWidgetItem *row = files->topLevelItem(i);
+        ASSERT_EQ(row->text(0), QStringLiteral("file%1.txt").arg(i));
+        EXPECT_EQ(flag(row, TransferFrame::RoleFailed), i == static_cast<int>(Failing)) << i;
+        EXPECT_EQ(flag(row, TransferFrame::RoleCompleted), i != static_cast<int>(Failing) && i != static_cast<int>(StillOpen))
+            << i;
+        if (flag(row, TransferFrame::RoleCompleted))
+            EXPECT_EQ(row->text(2), QStringLiteral("100%")) << i;
+    }
+    EXPECT_EQ(files->topLevelItem(StillOpen)->text(2), QStringLiteral("0%"));
+    EXPECT_EQ(files->topLevelItem(201)->text(0), QStringLiteral("..."));
+    QTreeWidgetItem *shared = files->topLevelItem(202);
+    EXPECT_EQ(shared->text(0), QStringLiteral("file9999.txt"));
+    EXPECT_TRUE(flag(shared, TransferFrame::RoleCompleted));
+    EXPECT_EQ(frame->state(), TransferFrame::StateTransferring);
+
+    FileManager *open = managers[StillOpen];
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            open->position = open->size;
+            engine->receivingCompleted(open->fileID);
+            engine->receivingCompleted(0);
+        },
+        session);
+    settle();
+    EXPECT_TRUE(flag(files->topLevelItem(StillOpen), TransferFrame::RoleCompleted));
+    EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
+    EXPECT_EQ(frame->progressValue(), 1000);
+}
+
 TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
 {
     FTSession *session = startReceiving(makeEntries({1000, 1000}));

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "transferengine/fileinfo.h"
+
+#include <QMetaType>
+
+#include <string>
+
+class FileManager;
+
+// What the frame keeps of a file the engine started, taken on the engine's thread: the
+// description and ".part" name as they were then, and the engine's object, read only for
+// its progress counters. The engine keeps that object until the transfer ends.
+struct StartedFile {
+    FileInfo info;
+    std::string partPath;
+    const FileManager *counters = nullptr;
+};
+
+Q_DECLARE_METATYPE(StartedFile)
