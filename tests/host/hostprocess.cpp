@@ -12,7 +12,7 @@ HostProcess::~HostProcess()
     }
 }
 
-void HostProcess::start(const QStringList &arguments, const QStringList &wrapper)
+void HostProcess::start(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -21,8 +21,7 @@ void HostProcess::start(const QStringList &arguments, const QStringList &wrapper
     environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    const QStringList hostCommand = QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;
-    const QStringList command = wrapper + hostCommand;
+    const QStringList command = launcher + QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;
     process.start(command.first(), command.mid(1));
     process.waitForStarted(30000);
 }

@@ -14,9 +14,10 @@ public:
     HostProcess(const HostProcess &) = delete;
     HostProcess &operator=(const HostProcess &) = delete;
 
-    // wrapper: a program and its arguments that run the host, such as a resource limit.
-    void start(const QStringList &arguments, const QStringList &wrapper = QStringList());
+    void start(const QStringList &arguments);
     qint64 pid() const { return process.processId(); }
+    // Runs the host through this command (its arguments first), e.g. in another network namespace.
+    void setLauncher(const QStringList &command) { launcher = command; }
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);
@@ -32,6 +33,7 @@ private:
     void readLines();
 
     QProcess process;
+    QStringList launcher;
     QStringList printed;
     QByteArray partial;
     int scanned = 0;

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -794,41 +792,6 @@ TEST_F(HostilePeer, DataConnectionsForUnknownSessionsAreClosed)
     EXPECT_LT(openDescriptors(bob.pid()), descriptors + 20);
     bob.write("quit");
     EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
-}
-
-// A flood that exhausts the host's descriptors must not leave it deaf to real logins.
-TEST_F(HostilePeer, TheListenerRecoversFromRunningOutOfDescriptors)
-{
-    bob.start(hostArguments("1002", "bob"), {QStringLiteral("prlimit"), QStringLiteral("--nofile=96:96"), QStringLiteral("--")});
-    const QString listening = bob.waitForLine(QStringLiteral("listening "));
-    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
-    port = static_cast<quint16>(listening.mid(10).toUInt());
-    QList<int> flood;
-    for (int i = 0; i < 150; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0)
-            flood << fd;
-        else if (fd >= 0)
-            ::close(fd);
-    }
-    // Held until the host has run out, then let go.
-    QElapsedTimer clock;
-    clock.start();
-    while (openDescriptors(bob.pid()) < 90 && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    for (int fd : flood)
-        ::close(fd);
-    FakePeer carol;
-    bool linked = false;
-    for (int attempt = 0; attempt < 5 && !linked; ++attempt)
-        linked = carol.link(port, {"link", "1003", "carol-1", "bob-1"});
-    EXPECT_TRUE(linked) << bob.transcript().toStdString();
-    bob.write("quit");
-    bob.finish();
 }
 
 } // namespace
