@@ -3,6 +3,7 @@
 
 #include "lib_qelvan/xmlnode.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -131,13 +132,12 @@ ControlMessages::Request ControlMessages::readRequest(qelvan::XmlNode &root)
     request.totalSize = toUnsigned(value(root, "total_size"));
     request.totalFilesCount = toUnsigned(value(root, "total_files_count"));
 
-    // Fetching a child whose name cannot be found adds one; count the children once so
-    // such additions cannot extend the loop.
-    const int listed = files->childCount();
+    // A request lists at most MaxListedFiles entries; more are a partner's flood and are
+    // not read. Each entry is taken by its place, never looked up by name.
+    const int listed = std::min(files->childCount(), MaxListedFiles);
     request.entries.reserve(static_cast<size_t>(listed));
     for (int i = 0; i < listed; ++i) {
-        const std::string name = files->childAt(i)->name();
-        qelvan::XmlNode *file = files->child(name);
+        qelvan::XmlNode *file = files->childAt(i);
         FileInfo entry;
         entry.relativePath = value(*file, "rel_file_path");
         entry.modifiedTime = toSigned(value(*file, "modified_time"));

@@ -37,7 +37,7 @@ void InboundCommands::dispatch(IUser *from, const char *document)
     else if (command == ControlMessages::RequestSendFiles)
         requestSendFiles(from, root, sessionId, loginSessionKey);
     else if (command == ControlMessages::ResponseSendFiles)
-        responseSendFiles(root, sessionId, loginSessionKey);
+        responseSendFiles(from, root, sessionId, loginSessionKey);
     else if (command == ControlMessages::DragDropFiles)
         dragDropFiles(from, root);
 }
@@ -89,12 +89,15 @@ void InboundCommands::requestSendFiles(IUser *from, qelvan::XmlNode &root, const
     context.sessions.onIncomingRequest(from, loginSessionKey, sessionId, request.entries, count, request.totalSize);
 }
 
-void InboundCommands::responseSendFiles(qelvan::XmlNode &root, const std::string &sessionId,
+void InboundCommands::responseSendFiles(IUser *from, qelvan::XmlNode &root, const std::string &sessionId,
                                         const std::string &loginSessionKey)
 {
+    // Only the session's partner answers for it.
+    if (!from || !from->id())
+        return;
     const int64_t reply = ControlMessages::readReply(root);
     const std::string version = reply == 2 ? ControlMessages::value(root, "version") : std::string();
-    context.sessions.onResponse(loginSessionKey, sessionId, reply, version);
+    context.sessions.onResponse(from, loginSessionKey, sessionId, reply, version);
 }
 
 void InboundCommands::dragDropFiles(IUser *from, qelvan::XmlNode &root)

@@ -22,7 +22,7 @@ private:
     void moduleDoesNotExist(IUser *from);
     void requestSendFiles(IUser *from, qelvan::XmlNode &root, const std::string &sessionId,
                           const std::string &loginSessionKey);
-    void responseSendFiles(qelvan::XmlNode &root, const std::string &sessionId, const std::string &loginSessionKey);
+    void responseSendFiles(IUser *from, qelvan::XmlNode &root, const std::string &sessionId, const std::string &loginSessionKey);
     void dragDropFiles(IUser *from, qelvan::XmlNode &root);
     // Answers a request at once with reply 0 (own account) or 2 (other version).
     void refuse(IUser *from, const std::string &sessionId, int reply);

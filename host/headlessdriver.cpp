@@ -47,6 +47,9 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
     connect(host, &PluginHost::partnerDocumentDropped, this, [this](const QByteArray &user) {
         print(QStringLiteral("dropped: a DRAG_DROP_FILES document from ") + QString::fromUtf8(user));
     });
+    connect(host, &PluginHost::partnerDocumentRefused, this, [this](const QByteArray &user, int size) {
+        print(QStringLiteral("dropped: a document of %1 bytes from %2").arg(size).arg(QString::fromUtf8(user)));
+    });
     connect(host, &PluginHost::linkOpened, this,
             [this](const QString &link) { print(QStringLiteral("link: ") + TextEscape::forTerminal(link)); });
     connect(host, &PluginHost::chooseUsersRequested, this, [this](const QByteArray &token) {

@@ -6,6 +6,7 @@
 #include "hostrecord.h"
 #include "hostrendersource.h"
 #include "hosttransport.h"
+#include "wireformat.h"
 
 #include "lib_qelvan/tlsmanager.h"
 #include "lib_qelvan/xmlnode.h"
@@ -514,6 +515,10 @@ void PluginHost::onFrame(const QByteArray &loginKey, const QList<QByteArray> &fi
         return;
     if (fields.value(0) == "message" && fields.size() == 2) {
         const QByteArray document = fields[1];
+        if (document.size() > WireFormat::MaxDocument) {
+            emit partnerDocumentRefused(owner->id, document.size());
+            return;
+        }
         if (!partnerMayDeliver(document)) {
             emit partnerDocumentDropped(owner->id);
             return;

@@ -120,6 +120,7 @@ signals:
     void chooseUsersRequested(const QByteArray &token);
     void linkOpened(const QString &link);
     void partnerDocumentDropped(const QByteArray &fromUserId);
+    void partnerDocumentRefused(const QByteArray &fromUserId, int size);
     // A plain conversation message, the person's own or the partner's.
     void chatMessage(const QByteArray &userId, const QString &text, bool fromPartner);
 

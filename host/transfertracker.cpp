@@ -5,6 +5,9 @@
 
 #include "lib_qelvan/xmlnode.h"
 
+#include <QApplication>
+#include <QWidget>
+
 TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(parent)
 {
     connect(host, &PluginHost::documentSent, this,
@@ -12,9 +15,15 @@ TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(pa
     connect(host, &PluginHost::documentReceived, this,
             [this](const QByteArray &from, const QByteArray &document) { onDocument(from, document, false); });
     connect(host, &PluginHost::eventStored, this,
-            [this](const QByteArray &partner, const QByteArray &session, const std::string &text, bool) {
-                onEvent(partner, session, text);
+            [this](const QByteArray &partner, const QByteArray &session, const std::string &text, bool fromPartner) {
+                if (!fromPartner)
+                    onEvent(partner, session, text);
             });
+    // The frame tells the conversation as its transfer ends; a failed one may end silently.
+    connect(host, &PluginHost::chatPosted, this, &TransferTracker::checkFrames);
+    frameWatch.setInterval(100);
+    connect(&frameWatch, &QTimer::timeout, this, &TransferTracker::checkFrames);
+    frameWatch.start();
     connect(host, &PluginHost::noticeShown, this, &TransferTracker::onNotice);
     // Some files failed: the frame's line in the conversation is the only word of it.
     connect(host, &PluginHost::chatPosted, this, [this](const QByteArray &, const QByteArray &session, const QString &text) {
@@ -39,7 +48,8 @@ void TransferTracker::onDocument(const QByteArray &partnerId, const QByteArray &
         emit transferStarted(session, partnerId, outgoing);
         return;
     }
-    if (command != "RESPONSE_SEND_FILES")
+    // What a partner answers is its claim; this side's plugin tells what came of it.
+    if (command != "RESPONSE_SEND_FILES" || !outgoing)
         return;
     const QByteArray reply = QByteArray::fromStdString(root.child("reply")->value()).trimmed();
     const bool hasVersion = root.findChild("version") >= 0;
@@ -59,7 +69,9 @@ void TransferTracker::onEvent(const QByteArray &, const QByteArray &sessionId, c
     case '2':
     case '3':
     case '4':
-        end(sessionId, QStringLiteral("completed"));
+        // The frame, while there is one, knows whether every file arrived.
+        if (!frameOf(sessionId))
+            end(sessionId, QStringLiteral("completed"));
         break;
     case '5':
     case '6':
@@ -71,6 +83,30 @@ void TransferTracker::onEvent(const QByteArray &, const QByteArray &sessionId, c
         break;
     default:
         break;
+    }
+}
+
+QWidget *TransferTracker::frameOf(const QByteArray &sessionId)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QWidget *frame : window->findChildren<QWidget *>()) {
+            if (frame->property("sessionId").toByteArray() == sessionId)
+                return frame;
+        }
+    }
+    return nullptr;
+}
+
+void TransferTracker::checkFrames()
+{
+    // A frame takes its outcome once its transfer has ended.
+    const auto sessions = active.keys();
+    for (const QByteArray &session : sessions) {
+        if (QWidget *frame = frameOf(session)) {
+            const QByteArray outcome = frame->property("outcome").toByteArray();
+            if (!outcome.isEmpty())
+                end(session, QString::fromLatin1(outcome));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "transferengine/ftreceiver.h"
 #include "transferengine/ftsender.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -49,7 +50,10 @@ void FTCommunicator::setupEngines(const std::vector<FileInfo> &entries)
         sender.store(engine.release(), std::memory_order_release);
     } else {
         auto engine = std::make_unique<FTReceiver>(this, session);
-        engine->start(pathconvert::toLibraryPath(session->saveFolder()), session->totalFilesCount() >= 2);
+        const bool several = session->totalFilesCount() >= 2;
+        engine->start(pathconvert::toLibraryPath(session->saveFolder()), several,
+                      AcceptedRequest(entries, static_cast<uint64_t>(std::max<int32_t>(session->totalFilesCount(), 0)),
+                                      session->totalSize(), !several));
         receiver.store(engine.release(), std::memory_order_release);
     }
     signalThread(false);

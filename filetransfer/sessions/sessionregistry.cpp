@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sessions/sessionregistry.h"
 
+#include "controlmessages.h"
 #include "plugincontext.h"
 #include "sessions/ftsession.h"
 #include "ui/transferdialog.h"
@@ -71,6 +72,23 @@ void SessionRegistry::startSending(const IUser *partner, const QString &targetFo
     created->init(true, targetFolder, files, totalFilesCount, totalSize);
 }
 
+int SessionRegistry::pendingRequestsOf(const IUser *partner) const
+{
+    int count = 0;
+    for (const Entry &entry : entries) {
+        const FTSession *candidate = entry.session;
+        if (candidate && isPartnerOf(candidate, partner) && !candidate->isSender() && !candidate->isAccepted()
+            && !candidate->isFinished())
+            ++count;
+    }
+    return count;
+}
+
+bool SessionRegistry::isPartnerOf(const FTSession *session, const IUser *user)
+{
+    return user && user->id() && session->partner().id() == std::string(user->id());
+}
+
 std::vector<FTSession *> SessionRegistry::registeredSessions() const
 {
     std::vector<FTSession *> sessions;
@@ -127,6 +145,19 @@ void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string 
                                         const std::string &sessionId, const std::vector<FileInfo> &files,
                                         int32_t totalFilesCount, uint64_t totalSize)
 {
+    if (!partner || !partner->id())
+        return;
+    FTSession *existing = session(sessionId);
+    if (existing && !isPartnerOf(existing, partner))
+        return;
+    // Each waiting request holds a window: a partner gets only so many at once.
+    if (!existing && pendingRequestsOf(partner) >= MaxPendingPerPartner) {
+        const char *key = context.host ? context.host->loginSessionKey() : nullptr;
+        const std::string refusal = ControlMessages::buildReply(sessionId, key ? key : "", 0);
+        if (context.host)
+            context.host->sendPluginMessage(partner->id(), refusal.c_str());
+        return;
+    }
     FTSession *request = createSession(partner, sessionId);
     // A repeated request may renew one still waiting for an answer; it must not turn an
     // accepted transfer, or one of our own sends that happens to carry the id, around.
@@ -137,11 +168,11 @@ void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string 
     request->announceRequest();
 }
 
-void SessionRegistry::onResponse(const std::string &partnerKey, const std::string &sessionId, int64_t reply,
-                                 const std::string &partnerVersion)
+void SessionRegistry::onResponse(const IUser *from, const std::string &partnerKey, const std::string &sessionId,
+                                 int64_t reply, const std::string &partnerVersion)
 {
     FTSession *target = session(sessionId);
-    if (!target)
+    if (!target || !isPartnerOf(target, from))
         return;
     switch (reply) {
     case 0:
@@ -172,12 +203,12 @@ void SessionRegistry::onIncomingConnection(const IUser *partner, qelvan::IModule
     const char *id = connection->sessionId();
     const std::string sessionId = id ? id : "";
     FTSession *target = session(sessionId);
-    // A connection belongs to the partner of its session; another user's is refused.
-    if (target && (!partner || !partner->id() || target->partner().id() != std::string(partner->id()))) {
+    // A connection belongs to the partner of a session this side knows; any other would
+    // hold its descriptor until shutdown.
+    if (!target || !isPartnerOf(target, partner)) {
         connection->close();
         return;
     }
-    target = createSession(partner, sessionId);
     try {
         target->attachConnection(connection);
     } catch (const qelvan::IModuleConnection::ConnectionException &) {

@@ -25,6 +25,9 @@ class IModuleConnection;
 class SessionRegistry final
 {
 public:
+    // Requests of one partner that may wait for an answer at once; more are refused.
+    static constexpr int MaxPendingPerPartner = 10;
+
     explicit SessionRegistry(PluginContext &context) : context(context) {}
     ~SessionRegistry();
     SessionRegistry(const SessionRegistry &) = delete;
@@ -53,11 +56,13 @@ public:
     // Destroys the retired session with that id, if there is one.
     void deleteRetired(const std::string &sessionId);
 
-    // A partner asks to send files.
+    // A partner asks to send files. An id held by another user, or by a session that no
+    // longer waits for an answer, is ignored.
     void onIncomingRequest(const IUser *partner, const std::string &partnerKey, const std::string &sessionId,
                            const std::vector<FileInfo> &entries, int32_t totalFilesCount, uint64_t totalSize);
-    // A partner answered a request; version only with reply 2.
-    void onResponse(const std::string &partnerKey, const std::string &sessionId, int64_t reply,
+    // A partner answered a request; version only with reply 2. Anyone but the session's
+    // partner is ignored.
+    void onResponse(const IUser *from, const std::string &partnerKey, const std::string &sessionId, int64_t reply,
                     const std::string &partnerVersion);
     // The host delivers a data connection.
     void onIncomingConnection(const IUser *partner, qelvan::IModuleConnection *connection);
@@ -94,6 +99,8 @@ private:
     };
 
     std::vector<FTSession *> registeredSessions() const;
+    static bool isPartnerOf(const FTSession *session, const IUser *user);
+    int pendingRequestsOf(const IUser *partner) const;
 
     PluginContext &context;
     int32_t nextNumber = 0;

@@ -111,7 +111,10 @@ void FileIndexer::walk()
 
         // One look at the path serves the whole examination: 100,000 files are 100,000 looks.
         const PathState state = item.looked ? item.state : pathState(item.path);
-        if (state.kind == PathState::Folder)
+        if (state.kind == PathState::Link) {
+            if (listener)
+                listener->entrySkipped(item.path);
+        } else if (state.kind == PathState::Folder)
             examineFolder(item, state);
         else if (state.kind != PathState::Special)
             examineFile(item, state);
@@ -120,7 +123,7 @@ void FileIndexer::walk()
 
 void FileIndexer::examineFolder(const QueuedPath &item, const PathState &state)
 {
-    // A link back to a folder above would otherwise make the walk endless.
+    // A chosen folder reached twice (a chosen link to another) is walked once.
     if (!visitedFolders.insert(state.identity).second)
         return;
     const std::vector<FolderEntry> entries = listFolder(item.path);

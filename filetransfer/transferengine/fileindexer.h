@@ -17,7 +17,8 @@ struct stat;
 
 // Walks the chosen files and folders on its own thread and reports every plain file below
 // them, with its path relative to the folder holding the first chosen item. Items are
-// examined in the order given, folders breadth-first.
+// examined in the order given, folders breadth-first. A chosen link is followed; a link
+// found inside a chosen folder is reported as skipped, never followed.
 class FileIndexer final : public qelvan::Thread
 {
 public:
@@ -45,10 +46,10 @@ public:
 private:
     // Device and inode of a folder: a folder reached twice (through links) is walked once.
     using FolderIdentity = std::pair<uint64_t, uint64_t>;
-    // What one look at a path tells; links are followed.
+    // What one look at a path tells.
     struct PathState {
-        // Special: a pipe, socket or device, which cannot be sent.
-        enum Kind { Missing, File, Folder, Special } kind = Missing;
+        // Special: a pipe, socket or device, which cannot be sent. Link: only when not followed.
+        enum Kind { Missing, File, Folder, Special, Link } kind = Missing;
         int64_t size = 0;     // plain files only
         int64_t modified = 0; // seconds since 1970
         uint32_t attributes = 0xFFFFFFFF;

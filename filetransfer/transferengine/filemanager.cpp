@@ -107,7 +107,15 @@ bool FileManager::open(OpenMode mode, bool usePart)
         // deletes a ".part" file this object did not open.
         partPath.clear();
         const std::string target = usePart ? path + ".part" : path;
-        file.open(target, mode == OpenMode::Append ? qelvan::File::Mode::Append : qelvan::File::Mode::Create);
+        if (mode == OpenMode::Append) {
+            file.open(target, qelvan::File::Mode::AppendNoFollow);
+        } else {
+            // Never through a link planted under the name: a plain leftover of an earlier
+            // transfer is replaced, anything else fails the file.
+            if ((qelvan::fs::entryAttributes(target) & qelvan::fs::PlainFile) && !qelvan::fs::remove(target))
+                QELVAN_RAISE(qelvan::FileException);
+            file.open(target, qelvan::File::Mode::CreateNew);
+        }
         if (usePart)
             partPath = target;
     } catch (const qelvan::FileException &) {
@@ -116,6 +124,9 @@ bool FileManager::open(OpenMode mode, bool usePart)
     }
     openMode = mode;
     failed = false;
+    // Appended data continue the partial file where it stands.
+    if (mode == OpenMode::Append)
+        position = std::max<int64_t>(file.length(), 0);
     return true;
 }
 
@@ -123,13 +134,10 @@ bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
 {
     if (failed || !file.isOpen() || (openMode != OpenMode::Create && openMode != OpenMode::Append))
         return false;
-    if (position < 0 || length < 0 || position > size || length > size - position)
+    // Data continue the file where it stands: no holes, no rewrites.
+    if (position != this->position || length < 0 || position > size || length > size - position)
         return false;
     try {
-        if (position != this->position) {
-            file.seek(position);
-            this->position = position;
-        }
         if (length > 0)
             file.write(data, length);
     } catch (const qelvan::FileException &) {

@@ -37,8 +37,9 @@ FTReceiver::~FTReceiver()
         file->close();
 }
 
-void FTReceiver::start(const std::string &targetPath, bool targetIsFolder)
+void FTReceiver::start(const std::string &targetPath, bool targetIsFolder, AcceptedRequest request)
 {
+    accepted = std::move(request);
     this->targetPath = targetPath;
     std::replace(this->targetPath.begin(), this->targetPath.end(), '/', '\\');
     if (targetIsFolder && (this->targetPath.empty() || this->targetPath.back() != '\\'))
@@ -155,6 +156,16 @@ bool FTReceiver::staysInside(const std::string &relative)
     return !isSymLink(targetPath + relative + ".part");
 }
 
+// The user was asked about replacing the names the request listed (or the one file saved
+// under a chosen name); any other name must not take the place of an existing entry.
+bool FTReceiver::wouldReplaceUnasked(const FileManager *file) const
+{
+    const bool inFolder = !targetPath.empty() && targetPath.back() == '\\';
+    if (!inFolder || accepted.isListed(file->relativePath))
+        return false;
+    return qelvan::fs::entryAttributes(file->localPath) != 0 || qelvan::fs::entryAttributes(file->localPath + ".part") != 0;
+}
+
 bool FTReceiver::openAnnounced(FileManager *file, bool resume)
 {
     if (file->localPath.empty())
@@ -162,14 +173,20 @@ bool FTReceiver::openAnnounced(FileManager *file, bool resume)
     const bool inFolder = !targetPath.empty() && targetPath.back() == '\\';
     if (inFolder && !staysInside(file->relativePath))
         return false;
+    if (wouldReplaceUnasked(file))
+        return false;
     // Another file open under the same name would be truncated under its writer.
+    size_t open = 0;
     for (const auto &other : files) {
         if (other.get() != file && other->isOpen() && other->localPath == file->localPath)
             return false;
+        open += other->isOpen() ? 1 : 0;
     }
     // One still being completed under the same name is done before this one replaces it.
     if (completions.isPending(file->localPath))
         reportCompletions(true);
+    if (open >= MaxOpenFiles)
+        return false;
     return file->open(resume ? FileManager::OpenMode::Append : FileManager::OpenMode::Create, true);
 }
 
@@ -182,6 +199,14 @@ void FTReceiver::failWrite(FileManager *file)
     if (!isCancelling())
         sendControl(FTPacket::Error, file->fileID);
     listener->receivingError(file->fileID, true, 0);
+}
+
+// A file the user did not accept: nothing is made for it, and its data find no file.
+void FTReceiver::refuseHeader(uint64_t fileID)
+{
+    if (!isCancelling())
+        sendControl(FTPacket::Error, fileID);
+    listener->receivingError(fileID, true, 0);
 }
 
 // Completed files are reported from here only, on the connection thread, in order. A
@@ -284,6 +309,12 @@ void FTReceiver::handle(const FTPacket &packet)
         }
         if (!FTPacket::isFileType(type) || !(type & FTPacket::Header))
             return;
+        std::string name = packet.name;
+        std::replace(name.begin(), name.end(), '/', '\\');
+        if (!accepted.admit(name, packet.size)) {
+            refuseHeader(packet.fileID);
+            return;
+        }
         file = createFile(packet);
     }
     currentFile = file;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "acceptedrequest.h"
 #include "completionworker.h"
 #include "ftpacket.h"
 #include "spinlock.h"
@@ -30,8 +31,12 @@ public:
     FTReceiver(const FTReceiver &) = delete;
     FTReceiver &operator=(const FTReceiver &) = delete;
 
+    // Files open at once; the peer's further files fail until one is done.
+    static constexpr size_t MaxOpenFiles = 16;
+
     // targetPath is a folder, or with one file saved under a chosen name that file's path.
-    void start(const std::string &targetPath, bool targetIsFolder);
+    // Only files that accepted admits are written.
+    void start(const std::string &targetPath, bool targetIsFolder, AcceptedRequest accepted = AcceptedRequest());
     // Handles at most one waiting message and reports the files completed meanwhile. The
     // message's length; 1 when none was read but files were or are being completed;
     // below 1 when there was nothing to do.
@@ -61,6 +66,8 @@ private:
     void send(const FTPacket &packet);
     void sendControl(uint8_t type, uint64_t fileID = 0);
     void failWrite(FileManager *file);
+    void refuseHeader(uint64_t fileID);
+    bool wouldReplaceUnasked(const FileManager *file) const;
     void completeFile(FileManager *file);
     // Reports the files the worker has finished; with wait, after it finished them all.
     // Whether there were any.
@@ -72,6 +79,7 @@ private:
     std::vector<char> outputBuffer;
     std::vector<char> inputBuffer;
     std::string targetPath;
+    AcceptedRequest accepted;
     FTPacket acknowledgementPacket;
     FTPacket workingPacket;
     FileManager *currentFile = nullptr;

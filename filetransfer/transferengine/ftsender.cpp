@@ -114,24 +114,23 @@ void FTSender::listFolder(FileInfo folder)
         info.localPath = folder.localPath + name;
         info.relativePath = folder.relativePath + name;
         // A "\" inside a name would read as a separator: such a file cannot be sent.
-        // A linked folder is not walked, so that a link to a parent cannot loop. A
-        // file's size, time and attributes are read when it is taken, not twice.
+        // A link inside a chosen folder may lead anywhere (a linked folder to a parent
+        // would loop): it is never followed. A file's size, time and attributes are read
+        // when it is taken, not twice.
         if (name.find('\\') != std::string::npos) {
             entry.unsendable = true;
+        } else if (isSymLink(info.localPath)) {
+            entry.unsendable = true;
+            info.isDirectory = (qelvan::fs::attributes(info.localPath) & qelvan::fs::Directory) != 0;
         } else {
             const uint32_t bits = qelvan::fs::attributes(info.localPath);
             if (bits & qelvan::fs::Directory) {
-                if (isSymLink(info.localPath)) {
-                    entry.unsendable = true;
-                    info.isDirectory = true;
-                } else {
-                    info.isDirectory = true;
-                    info.modifiedTime = qelvan::fs::modifiedTime(info.localPath);
-                    info.localPath.push_back('\\');
-                    info.relativePath.push_back('\\');
-                    subfolderQueue.push_back(std::move(info));
-                    continue;
-                }
+                info.isDirectory = true;
+                info.modifiedTime = qelvan::fs::modifiedTime(info.localPath);
+                info.localPath.push_back('\\');
+                info.relativePath.push_back('\\');
+                subfolderQueue.push_back(std::move(info));
+                continue;
             } else if (bits && !(bits & qelvan::fs::PlainFile)) {
                 entry.unsendable = true;
             }

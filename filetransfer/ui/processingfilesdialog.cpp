@@ -162,6 +162,14 @@ void ProcessingFilesDialog::entryIndexed(std::unique_ptr<FileInfo> entry)
     batch.push_back(std::move(*entry));
 }
 
+void ProcessingFilesDialog::entrySkipped(const std::string &path)
+{
+    if (canceled.load())
+        return;
+    std::lock_guard<std::mutex> guard(lock);
+    skippedLinks.push_back(path);
+}
+
 void ProcessingFilesDialog::indexingFinished()
 {
     {
@@ -250,7 +258,28 @@ void ProcessingFilesDialog::onIndexingCompleted()
     } else {
         startSessions();
     }
+    showSkippedLinks();
     deleteLater();
+}
+
+// Links inside a chosen folder may lead anywhere; the user learns which were left out.
+void ProcessingFilesDialog::showSkippedLinks()
+{
+    std::vector<std::string> skipped;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        skipped.swap(skippedLinks);
+    }
+    if (skipped.empty())
+        return;
+    constexpr size_t Shown = 10;
+    QStringList names;
+    for (size_t i = 0; i < skipped.size() && i < Shown; ++i)
+        names << pathconvert::toQtPath(skipped[i]);
+    if (skipped.size() > Shown)
+        names << QStringLiteral("...");
+    MessageBoxes::information(tr("File transfer"),
+                              tr("Links inside the chosen folders are not sent. Skipped:\n%1").arg(names.join(QLatin1Char('\n'))));
 }
 
 void ProcessingFilesDialog::startSessions()

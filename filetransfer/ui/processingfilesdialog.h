@@ -49,6 +49,7 @@ public:
 
     void indexingStarted() override;
     void entryIndexed(std::unique_ptr<FileInfo> entry) override;
+    void entrySkipped(const std::string &path) override;
     void indexingFinished() override;
 
 signals:
@@ -74,6 +75,7 @@ private:
     // Ends the walk and waits for its thread.
     void stopIndexer();
     void startSessions();
+    void showSkippedLinks();
 
     QString basePath;
     QStringList recipients;
@@ -89,6 +91,7 @@ private:
     std::vector<FileInfo> batch;
     uint64_t totalSize = 0;
     std::string currentFile;
+    std::vector<std::string> skippedLinks;
 
     QGridLayout *gridLayout = nullptr;
     QLabel *lblProcessing = nullptr;

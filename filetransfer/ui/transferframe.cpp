@@ -108,6 +108,8 @@ TransferFrame::TransferFrame(FTSession *session, QWidget *parent)
     setupUi();
     lblImportantInfo->hide();
     lblTimeLeft->hide();
+    // Read by the host, which reports each transfer's outcome as its own plugin saw it.
+    setProperty("sessionId", QByteArray::fromStdString(session->sessionId()));
 
     contextMenu = new QMenu(this);
     actionOpen = contextMenu->addAction(QString());
@@ -1074,9 +1076,35 @@ void TransferFrame::applyAutoClose()
         chkAutoClose->hide();
 }
 
+// The ended transfer's outcome for the host, set before the frame tells the conversation.
+QByteArray TransferFrame::outcomeName() const
+{
+    switch (currentState) {
+    case StateRejected:
+        return "rejected";
+    case StateAborted:
+        return "cancelled";
+    case StateOffline:
+        return transferSession->isCompleted() ? QByteArray() : QByteArray("offline");
+    case StateError:
+        return "failed";
+    case StateCompleted:
+        if (hadErrors)
+            return "completed-with-errors";
+        return !transferSession->isSender() && scanConfigured() && !scanDone ? QByteArray() : QByteArray("completed");
+    case StateScanCompleted:
+        // The files arrived; a scan that could not run is told in the frame, not here.
+        return hadErrors ? "completed-with-errors" : virusFound ? "infected" : "completed";
+    default:
+        return QByteArray();
+    }
+}
+
 void TransferFrame::updateState()
 {
     const bool sending = transferSession->isSender();
+    if (const QByteArray outcome = outcomeName(); !outcome.isEmpty())
+        setProperty("outcome", outcome);
     switch (currentState) {
     case StateNone:
         status.clear();

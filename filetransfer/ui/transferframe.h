@@ -176,6 +176,7 @@ private:
     void connectSignals();
     void applyStyleNames();
     void updateState();
+    QByteArray outcomeName() const;
     void postNotice(const QString &text, int kind);
     void applyAutoClose();
     QString completedWithErrors() const;

@@ -11,6 +11,9 @@ class WireFormat final
 public:
     // Frames of the links between hosts; plugin documents are far smaller.
     static constexpr int MaxLinkFrame = 4 << 20;
+    // A plugin document from a partner: a request lists at most 60 files, so anything near
+    // this is a flood and is dropped before the plugin parses it.
+    static constexpr int MaxDocument = 1 << 20;
     // Frames of a data connection: a packet of the transfer engines and its header.
     static constexpr int MaxDataFrame = 1 << 20;
 

@@ -17,6 +17,8 @@ public:
         Create,          // binary, write only; created or truncated
         Append,          // binary, write only; created if missing; every write at the end
         CreateReadWrite, // binary, read and write; created or truncated
+        CreateNew,       // binary, write only; fails when anything, a link included, has the name
+        AppendNoFollow,  // as Append, but fails when the name is a link
     };
     enum class Origin { Begin, Current, End };
 

@@ -14,6 +14,7 @@ enum AttributeBits : uint32_t {
     PlainFile = 2,
     Directory = 4,
     Hidden = 8,
+    Link = 16,
 };
 
 enum WindowsAttributeBits : uint32_t {
@@ -27,6 +28,8 @@ enum WindowsAttributeBits : uint32_t {
 
 // 0 when the path does not exist; else Exists, plus PlainFile or Directory, plus Hidden.
 uint32_t attributes(const std::string &path);
+// As attributes, but of the entry itself: a symbolic link is Exists | Link, never followed.
+uint32_t entryAttributes(const std::string &path);
 // 0 when it cannot be read.
 int64_t size(const std::string &path);
 // Seconds since 1970-01-01 UTC, 0 when it cannot be read.

@@ -115,13 +115,21 @@ TEST(ControlMessagesTest, ChildWithEmptyNameCannotExtendTheReadingLoop)
     EXPECT_EQ(request.entries[2].relativePath, "c");
 }
 
-TEST(ControlMessagesTest, DuplicateChildNamesReadTheFirstMatch)
+// Fault: each entry was looked up by name, which made a flood of entries quadratic.
+TEST(ControlMessagesTest, EntriesAreReadByPlaceAndNoMoreThanARequestCarries)
 {
     const ControlMessages::Request request = readRequestText(
         "<xml><files><0 rel_file_path=\"first\"/><0 rel_file_path=\"second\"/></files></xml>");
     ASSERT_EQ(request.entries.size(), 2u);
     EXPECT_EQ(request.entries[0].relativePath, "first");
-    EXPECT_EQ(request.entries[1].relativePath, "first");
+    EXPECT_EQ(request.entries[1].relativePath, "second");
+
+    std::string flood = "<xml><files>";
+    for (int i = 0; i < 1000; ++i)
+        flood += "<" + std::to_string(i) + " rel_file_path=\"f" + std::to_string(i) + "\"/>";
+    const ControlMessages::Request capped = readRequestText(flood + "</files></xml>");
+    ASSERT_EQ(capped.entries.size(), static_cast<size_t>(ControlMessages::MaxListedFiles));
+    EXPECT_EQ(capped.entries.back().relativePath, "f59");
 }
 
 struct NumberCase {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPair>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -29,6 +30,36 @@
 namespace {
 
 using namespace TestFiles;
+
+// A packet of the transfer engines as a hostile sender builds it: little-endian fields, the
+// header fields only with the header bit, position unless pause or error, data with the data bit.
+QByteArray filePacket(quint8 type, quint64 fileID, const QByteArray &name = QByteArray(), quint64 size = 0,
+                      quint64 position = 0, const QByteArray &data = QByteArray())
+{
+    QByteArray packet;
+    auto put = [&packet](quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            packet.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    put(type, 1);
+    put(fileID, 8);
+    if (type & 0x01) {
+        put(2, 1);          // kind
+        put(size, 8);
+        put(0x20, 4);       // attributes
+        put(1700000000, 8); // modified time
+        put(static_cast<quint64>(name.size()), 4);
+        packet.append(name);
+    }
+    if (type == 32 || type == 64)
+        return packet;
+    put(position, 8);
+    if (type & 0x04) {
+        put(static_cast<quint64>(data.size()), 4);
+        packet.append(data);
+    }
+    return packet;
+}
 
 // One login of the roster played by the test itself: it links to a host as that login would.
 class FakePeer
@@ -83,6 +114,124 @@ public:
     QByteArray buffer;
 };
 
+
+// The data connection of a session, played by the test as the sending plugin's engine.
+class DataPeer
+{
+public:
+    ~DataPeer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool open(quint16 port, const QByteArray &sessionId)
+    {
+        ClientHandshake::Result result;
+        if (!ClientHandshake::run(QHostAddress::LocalHost, port, nullptr, {"data", "1001", "alice-1", "bob-1", sessionId, "3.0"},
+                                  10000, result))
+            return false;
+        fd = result.fd;
+        buffer = result.leftover;
+        return true;
+    }
+
+    bool send(const QByteArray &packet)
+    {
+        const QByteArray message = WireFormat::frame(packet);
+        return ::send(fd, message.constData(), static_cast<size_t>(message.size()), MSG_NOSIGNAL) == message.size();
+    }
+
+    // Waits for the receiver's packet of that type about that file; false when the connection
+    // ends or the bound passes first.
+    bool await(quint8 type, quint64 fileID, int boundMs = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            QByteArray payload;
+            while (WireFormat::takeFrame(buffer, WireFormat::MaxDataFrame, payload) == 1) {
+                quint64 id = 0;
+                for (int i = 0; i < 8 && 1 + i < payload.size(); ++i)
+                    id |= quint64(static_cast<quint8>(payload[1 + i])) << (8 * i);
+                if (!payload.isEmpty() && static_cast<quint8>(payload[0]) == type && id == fileID)
+                    return true;
+            }
+            const int left = boundMs - static_cast<int>(clock.elapsed());
+            pollfd entry{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+                return false;
+            char chunk[4096];
+            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (count <= 0)
+                return false;
+            buffer.append(chunk, static_cast<int>(count));
+        }
+    }
+
+    // Whether the receiver closes the connection within boundMs.
+    bool closedWithin(int boundMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const int left = boundMs - static_cast<int>(clock.elapsed());
+            pollfd entry{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+                return false;
+            char chunk[4096];
+            if (::recv(fd, chunk, sizeof(chunk), 0) <= 0)
+                return true;
+        }
+    }
+
+    int fd = -1;
+    QByteArray buffer;
+};
+
+constexpr quint8 Acknowledged = 16;
+constexpr quint8 Failed = 64;
+
+QByteArray requestDocument(const QByteArray &sessionId, const QList<QPair<QByteArray, qint64>> &listed, quint64 totalFiles,
+                           quint64 totalSize)
+{
+    QByteArray document = "<xml command=\"REQUEST_SEND_FILES\" version=\"2.0\" session_id=\"" + sessionId
+                          + "\" login_session_key=\"alice-1\" total_size=\"" + QByteArray::number(totalSize)
+                          + "\" total_files_count=\"" + QByteArray::number(totalFiles) + "\"><files>";
+    for (int i = 0; i < listed.size(); ++i)
+        document += "<" + QByteArray::number(i) + " rel_file_path=\"" + listed[i].first + "\" modified_time=\"1\" size=\""
+                    + QByteArray::number(listed[i].second) + "\"/>";
+    return document + "</files></xml>";
+}
+
+int openDescriptors(qint64 pid)
+{
+    return QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+// User and system time the process has used, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which may hold spaces, start after its ")".
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// A request of count distinct, empty entries: each "<n/>".
+QByteArray floodRequest(const QByteArray &sessionId, int count)
+{
+    QByteArray document = "<xml command=\"REQUEST_SEND_FILES\" version=\"2.0\" session_id=\"" + sessionId
+                          + "\" login_session_key=\"alice-1\" total_size=\"1\" total_files_count=\"1\"><files>";
+    document.reserve(document.size() + count * 8 + 32);
+    for (int i = 0; i < count; ++i)
+        document += "<" + QByteArray::number(i) + "/>";
+    return document + "</files></xml>";
+}
+
 class HostTransfer : public ::testing::Test
 {
 protected:
@@ -98,7 +247,9 @@ protected:
  {"id": "1001", "login": "alice", "displayName": "Alice", "status": 1, "kind": 0,
   "logins": [{"key": "alice-1", "address": ")" + address + R"(:0"}]},
  {"id": "1002", "login": "bob", "displayName": "Bob", "status": 1, "kind": 0,
-  "logins": [{"key": "bob-1", "address": ")" + address + R"(:0"}]}]})"));
+  "logins": [{"key": "bob-1", "address": ")" + address + R"(:0"}]},
+ {"id": "1003", "login": "carol", "displayName": "Carol", "status": 1, "kind": 0,
+  "logins": [{"key": "carol-1", "address": ")" + address + R"(:0"}]}]})"));
     }
 
     QString path(const QString &name) const { return work.filePath(name); }
@@ -369,23 +520,7 @@ TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
         for (quint32 sequence = 1; sequence <= 3; ++sequence) {
             const QByteArray name = sequence == 1 ? "..\\..\\..\\escaped.txt" : sequence == 2 ? "\\tmp\\absolute.txt"
                                                                                         : "..\\escaped2.txt";
-            QByteArray packet;
-            auto put = [&packet](quint64 value, int bytes) {
-                for (int i = 0; i < bytes; ++i)
-                    packet.append(static_cast<char>((value >> (8 * i)) & 0xff));
-            };
-            put(0x05, 1);                              // header and data
-            put((quint64(1700000000) << 32) | sequence, 8);
-            put(2, 1);                                 // kind
-            put(1, 8);                                 // size
-            put(0x20, 4);                              // attributes
-            put(1, 8);                                 // modified time
-            put(static_cast<quint64>(name.size()), 4);
-            packet.append(name);
-            put(0, 8);                                 // position
-            put(1, 4);                                 // data length
-            packet.append('X');
-            const QByteArray message = WireFormat::frame(packet);
+            const QByteArray message = WireFormat::frame(filePacket(0x05, (quint64(1700000000) << 32) | sequence, name, 1, 0, "X"));
             ::send(data.fd, message.constData(), static_cast<size_t>(message.size()), MSG_NOSIGNAL);
         }
         connection.next(5000); // the receiver's first answer: it has read the packets
@@ -673,5 +808,231 @@ INSTANTIATE_TEST_SUITE_P(
                    "--answer save-as needs --target"},
         OptionCase{"UnknownOption", headless + QStringList{QStringLiteral("--no-such-option")}, 1, "Unknown option"}),
     [](const ::testing::TestParamInfo<OptionCase> &info) { return std::string(info.param.name); });
+
+// Fault: any header on the data connection made a file, replaced any file and took any size.
+TEST_F(HostilePeer, OnlyTheAcceptedFilesAreWrittenAndOnlyWhereTheyStand)
+{
+    ASSERT_TRUE(writeFile(received(QStringLiteral("precious.txt")), "precious"));
+    ASSERT_TRUE(writeFile(received(QStringLiteral("older/report.doc")), "report"));
+    startBob({});
+    const QByteArray session = "1001_alice-1_1_7";
+    // Ten files announced, so that the failures below do not end the transfer.
+    ASSERT_TRUE(peer.send({"message", requestDocument(session, {{"new1.txt", 5}, {"new2.txt", 40960}, {"dir\\a.txt", 5}},
+                                                      10, 40960 + 20)}));
+    ASSERT_TRUE(peer.next(60000).value(1).contains("reply=\"1\"")) << bob.transcript().toStdString();
+    DataPeer data;
+    ASSERT_TRUE(data.open(port, session));
+    const quint64 base = quint64(1700000000) << 32;
+    const QByteArray chunk = patternBytes(20480, 9);
+
+    struct Refused {
+        const char *what;
+        QByteArray packet;
+    };
+    const QList<Refused> refused{
+        {"an unlisted name replacing a file", filePacket(0x0D, base | 1, "precious.txt", 3, 0, "bad")},
+        {"an unlisted folder replacing a file", filePacket(0x0D, base | 2, "older\\report.doc", 3, 0, "bad")},
+        {"a listed name with another size", filePacket(0x05, base | 3, "new1.txt", 6, 0, "badbad")},
+        {"more bytes than the request announced", filePacket(0x01, base | 4, "dir\\b.bin", 20 << 20, 0)},
+        {"a sparse terabyte", filePacket(0x05, base | 5, "dir\\huge.bin", quint64(1) << 40, 0, "x")},
+    };
+    for (int i = 0; i < refused.size(); ++i) {
+        ASSERT_TRUE(data.send(refused[i].packet));
+        EXPECT_TRUE(data.await(Failed, base | static_cast<quint64>(i + 1))) << refused[i].what << "\n"
+                                                                           << bob.transcript().toStdString();
+    }
+
+    // A listed file arrives; a file under a listed folder fits in what is left of the total.
+    ASSERT_TRUE(data.send(filePacket(0x0D, base | 6, "new1.txt", 5, 0, "hello")));
+    EXPECT_TRUE(data.await(Acknowledged, base | 6)) << bob.transcript().toStdString();
+    ASSERT_TRUE(data.send(filePacket(0x0D, base | 7, "dir\\c.bin", 5, 0, "fits!")));
+    EXPECT_TRUE(data.await(Acknowledged, base | 7)) << bob.transcript().toStdString();
+    // A chunk that leaves a hole fails its file.
+    ASSERT_TRUE(data.send(filePacket(0x05, base | 8, "new2.txt", 40960, 0, chunk)));
+    EXPECT_TRUE(data.await(Acknowledged, base | 8)) << bob.transcript().toStdString();
+    ASSERT_TRUE(data.send(filePacket(0x04, base | 8, QByteArray(), 0, 30000, chunk.left(100))));
+    EXPECT_TRUE(data.await(Failed, base | 8)) << bob.transcript().toStdString();
+
+    bob.write("quit");
+    EXPECT_EQ(bob.finish(), 1) << bob.transcript().toStdString();
+    EXPECT_EQ(readFile(received(QStringLiteral("precious.txt"))), "precious");
+    EXPECT_EQ(readFile(received(QStringLiteral("older/report.doc"))), "report");
+    EXPECT_EQ(readFile(received(QStringLiteral("new1.txt"))), "hello");
+    EXPECT_EQ(readFile(received(QStringLiteral("dir/c.bin"))), "fits!");
+    // The file the hole failed leaves nothing behind, neither its partial file nor a sparse one.
+    EXPECT_EQ(filesUnder(received(QString())),
+              (QStringList{QStringLiteral("dir/c.bin"), QStringLiteral("new1.txt"), QStringLiteral("older/report.doc"),
+                           QStringLiteral("precious.txt")}));
+}
+
+// Fault: a third contact's reply 1 made the sender print "accepted", its reply 0 aborted.
+TEST_F(HostTransfer, OnlyThePartnerAnswersARequest)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "note"));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("none")}, {}, {path(QStringLiteral("note.txt"))});
+    const QString listening = alice.waitForLine(QStringLiteral("listening "));
+    const QString started = alice.waitForLine(QStringLiteral("started "));
+    ASSERT_FALSE(started.isEmpty()) << transcripts();
+    const QByteArray session = started.section(QLatin1Char(' '), 1, 1).toUtf8();
+    FakePeer carol;
+    ASSERT_TRUE(carol.link(static_cast<quint16>(listening.mid(10).toUInt()), {"link", "1003", "carol-1", "alice-1"}));
+    for (const char *reply : {"1", "0"})
+        ASSERT_TRUE(carol.send({"message", "<xml command=\"RESPONSE_SEND_FILES\" session_id=\"" + session
+                                               + "\" login_session_key=\"bob-1\" reply=\"" + reply + "\"/>"}));
+    // Carol's own request comes after her replies on the same link: once it shows, they were read.
+    ASSERT_TRUE(carol.send({"message", requestDocument("1003_carol-1_1_1", {{"marker.txt", 1}}, 1, 1)}));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notification: ")).isEmpty()) << transcripts();
+    for (const QString &line : alice.lines()) {
+        EXPECT_FALSE(line.contains(QLatin1String("accepted your file transfer"))) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(QLatin1String("transfer ") + QString::fromUtf8(session))) << line.toStdString();
+    }
+    alice.write("quit");
+    bob.write("quit");
+    alice.finish();
+    bob.finish();
+}
+
+// Fault: a third contact re-showed a pending request under its id with a file of its own.
+TEST_F(HostilePeer, ARequestIdHeldByAnotherContactIsIgnored)
+{
+    startBob({QStringLiteral("--answer"), QStringLiteral("none")});
+    const QByteArray session = "1001_alice-1_1_9";
+    ASSERT_TRUE(peer.send({"message", requestDocument(session, {{"report.pdf", 1}}, 1, 1)}));
+    ASSERT_TRUE(bob.waitForLine(QStringLiteral("notification: ")).contains(QLatin1String("report.pdf")))
+        << bob.transcript().toStdString();
+    FakePeer carol;
+    ASSERT_TRUE(carol.link(port, {"link", "1003", "carol-1", "bob-1"}));
+    QByteArray spoofed = requestDocument(session, {{"invoice.pdf.exe", 1}}, 1, 1);
+    spoofed.replace("login_session_key=\"alice-1\"", "login_session_key=\"carol-1\"");
+    ASSERT_TRUE(carol.send({"message", spoofed}));
+    ASSERT_TRUE(carol.send({"message", requestDocument("1003_carol-1_1_2", {{"marker.txt", 1}}, 1, 1)}));
+    ASSERT_TRUE(bob.waitForLine(QStringLiteral("notification: ")).contains(QLatin1String("marker.txt")))
+        << bob.transcript().toStdString();
+    for (const QString &line : bob.lines())
+        EXPECT_FALSE(line.contains(QLatin1String("invoice"))) << line.toStdString();
+    bob.write("quit");
+    bob.finish();
+}
+
+// Fault: a planted "<name>.part" link led the single-file "Save as" write outside the folder.
+TEST_F(HostTransfer, APlantedPartLinkIsNeverWrittenThrough)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("original.bin")), "payload"));
+    QDir().mkpath(path(QStringLiteral("chosen")));
+    const QString outside = path(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("chosen/renamed.bin.part"))));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("save-as"), QStringLiteral("--target"),
+               path(QStringLiteral("chosen/renamed.bin"))},
+              {}, {path(QStringLiteral("original.bin"))});
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(outside)) << transcripts();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("chosen/renamed.bin.part"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("chosen/renamed.bin"))));
+}
+
+// Fault: "innocent.txt -> ../private/id_key" inside a picked folder delivered the key.
+TEST_F(HostTransfer, LinksInsideAPickedFolderAreSkippedAndShown)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("private/id_key")), "secret key"));
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/real.txt")), "real"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../private/id_key"), path(QStringLiteral("tree/innocent.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../private"), path(QStringLiteral("tree/linked"))));
+    // A link the user picks is sent as the file it names.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("tree/real.txt")), path(QStringLiteral("picked.txt"))));
+    startBoth({}, {}, {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(filesUnder(received(QString())), QStringList{QStringLiteral("tree/real.txt")}) << transcripts();
+    const QString shown = alice.lines().filter(QStringLiteral("Skipped")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QLatin1String("innocent.txt")) && shown.contains(QLatin1String("linked"))) << transcripts();
+
+    HostProcess again;
+    HostProcess receiver;
+    receiver.start(hostArguments("1002", "bob2"));
+    ASSERT_FALSE(receiver.waitForLine(QStringLiteral("listening")).isEmpty()) << receiver.transcript().toStdString();
+    again.start(hostArguments("1001", "alice2") + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002"),
+                                                                path(QStringLiteral("picked.txt"))});
+    EXPECT_EQ(again.finish(), 0) << again.transcript().toStdString();
+    EXPECT_EQ(receiver.finish(), 0) << receiver.transcript().toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("bob2/Documents/Received Files/picked.txt"))), "real");
+}
+
+// Fault: one event frame from a third contact made the host print "completed" and exit 0.
+TEST_F(HostilePeer, APartnersEventNeverCompletesATransfer)
+{
+    startBob({});
+    const QByteArray session = "1001_alice-1_1_11";
+    ASSERT_TRUE(peer.send({"message", requestDocument(session, {{"a.txt", 1}}, 1, 1)}));
+    ASSERT_TRUE(peer.next(60000).value(1).contains("reply=\"1\"")) << bob.transcript().toStdString();
+    FakePeer carol;
+    ASSERT_TRUE(carol.link(port, {"link", "1003", "carol-1", "bob-1"}));
+    const QByteArray completion = ":3\nSending file completed\n1\n1\n" + session + "\na.txt";
+    ASSERT_TRUE(carol.send({"event", completion, session}));
+    ASSERT_TRUE(peer.send({"event", completion, session}));
+    ASSERT_TRUE(carol.send({"message", requestDocument("1003_carol-1_1_3", {{"marker.txt", 1}}, 1, 1)}));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("started 1003_carol-1_1_3")).isEmpty()) << bob.transcript().toStdString();
+    EXPECT_FALSE(bob.hasLine(QStringLiteral("transfer ") + QString::fromUtf8(session))) << bob.transcript().toStdString();
+    bob.write("quit");
+    EXPECT_EQ(bob.finish(), 1) << bob.transcript().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("a.txt"))));
+}
+
+// Fault: the request reader looked every entry up by name: 100,000 entries took 22 s of the
+// window's thread, 300,000 froze it for over a minute.
+TEST_F(HostilePeer, AHugeRequestIsReadInLinearTimeOrDroppedAtTheLink)
+{
+    startBob({QStringLiteral("--answer"), QStringLiteral("none")});
+    const qint64 before = cpuTicks(bob.pid());
+    ASSERT_TRUE(peer.send({"message", floodRequest("1001_alice-1_1_20", 300000)}));
+    EXPECT_FALSE(bob.waitForLine(QStringLiteral("dropped: a document of")).isEmpty()) << bob.transcript().toStdString();
+    ASSERT_TRUE(peer.send({"message", floodRequest("1001_alice-1_1_21", 100000)}));
+    EXPECT_FALSE(bob.waitForLine(QStringLiteral("notification: "), 20000).isEmpty()) << bob.transcript().toStdString();
+    const qint64 used = cpuTicks(bob.pid()) - before;
+    EXPECT_LT(used, 3 * sysconf(_SC_CLK_TCK)) << "CPU ticks used: " << used;
+    bob.write("quit");
+    bob.finish();
+}
+
+// Fault: every request of a flood got its own window: 2,000 of them took 1.5 GiB.
+TEST_F(HostilePeer, WaitingRequestsArePerPartnerCapped)
+{
+    startBob({QStringLiteral("--answer"), QStringLiteral("none")});
+    FakePeer carol;
+    ASSERT_TRUE(carol.link(port, {"link", "1003", "carol-1", "bob-1"}));
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(peer.send({"message", requestDocument("1001_alice-1_2_" + QByteArray::number(i), {{"a.txt", 1}}, 1, 1)}));
+    ASSERT_TRUE(carol.send({"message", requestDocument("1003_carol-1_1_1", {{"marker.txt", 1}}, 1, 1)}));
+    // The flood came first on its own link; wait for Carol's request, then for the flood's end.
+    QElapsedTimer clock;
+    clock.start();
+    while (!bob.hasLine(QStringLiteral("started 1001_alice-1_2_1999")) && clock.elapsed() < 60000)
+        bob.waitForLine(QStringLiteral("started "), 1000);
+    const QStringList lines = bob.lines();
+    EXPECT_EQ(lines.filter(QStringLiteral("notification: ")).filter(QStringLiteral("a.txt")).size(), 10) << bob.transcript().toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("notification: ")).filter(QStringLiteral("marker.txt")).size(), 1);
+    int refused = 0;
+    for (QList<QByteArray> frame = peer.next(5000); !frame.isEmpty(); frame = peer.next(2000))
+        refused += frame.value(1).contains("reply=\"0\"") ? 1 : 0;
+    EXPECT_EQ(refused, 1990) << "each request past the cap is refused, not left waiting";
+    bob.write("quit");
+    bob.finish();
+}
+
+// Fault: a data connection for an unknown session lived until shutdown: 3,000 of them held
+// 3,000 descriptors.
+TEST_F(HostilePeer, DataConnectionsForUnknownSessionsAreClosed)
+{
+    startBob({});
+    const int descriptors = openDescriptors(bob.pid());
+    for (int i = 0; i < 300; ++i) {
+        DataPeer data;
+        ASSERT_TRUE(data.open(port, "1001_alice-1_9_" + QByteArray::number(i))) << i;
+        ASSERT_TRUE(data.closedWithin(10000)) << "connection " << i;
+    }
+    EXPECT_LT(openDescriptors(bob.pid()), descriptors + 20);
+    bob.write("quit");
+    EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
+}
 
 } // namespace

@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>لا يمكن إرسال المجلدات الفارغة!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>لا تُرسل الروابط الموجودة داخل المجلدات المختارة. تم تخطي:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

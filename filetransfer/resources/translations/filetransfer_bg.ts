@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>Празни папки не могат да се изпращат!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Връзките в избраните папки не се изпращат. Пропуснати:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

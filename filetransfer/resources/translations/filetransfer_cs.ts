@@ -268,6 +268,12 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Prázdné složky nelze odeslat!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Odkazy uvnitř vybraných složek se neodesílají. Přeskočeno:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

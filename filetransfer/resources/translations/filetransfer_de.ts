@@ -268,6 +268,12 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Leere Ordner können nicht gesendet werden!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Verknüpfungen in den gewählten Ordnern werden nicht gesendet. Übersprungen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

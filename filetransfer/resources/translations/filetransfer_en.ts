@@ -268,6 +268,12 @@ These versions are incompatible.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Empty directories can not be sent!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Links inside the chosen folders are not sent. Skipped:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ Estas versiones no son compatibles.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>No se pueden enviar carpetas vacías.</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Los enlaces dentro de las carpetas elegidas no se envían. Omitidos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>پوشه‌های خالی را نمی‌توان ارسال کرد!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>پیوندهای درون پوشه‌های انتخاب‌شده ارسال نمی‌شوند. نادیده گرفته شد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

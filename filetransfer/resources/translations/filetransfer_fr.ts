@@ -268,6 +268,12 @@ Ces versions sont incompatibles.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Impossible d&apos;envoyer des dossiers vides !</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Les liens dans les dossiers choisis ne sont pas envoyés. Ignorés :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

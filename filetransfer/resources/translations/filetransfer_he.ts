@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>לא ניתן לשלוח תיקיות ריקות!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>קישורים בתוך התיקיות שנבחרו אינם נשלחים. דולגו:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

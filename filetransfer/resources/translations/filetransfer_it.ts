@@ -268,6 +268,12 @@ Le due versioni non sono compatibili.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Impossibile inviare cartelle vuote.</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>I collegamenti nelle cartelle scelte non vengono inviati. Saltati:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>空のフォルダーは送信できません。</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>選択したフォルダー内のリンクは送信されません。スキップ:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

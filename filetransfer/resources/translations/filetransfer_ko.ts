@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>빈 폴더는 보낼 수 없습니다!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>선택한 폴더 안의 링크는 보내지 않습니다. 건너뜀:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ Te wersje są niezgodne.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Nie można wysyłać pustych folderów!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Dowiązania w wybranych folderach nie są wysyłane. Pominięto:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

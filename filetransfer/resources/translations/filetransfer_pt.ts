@@ -268,6 +268,12 @@ Essas versões não são compatíveis.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Não é possível enviar pastas vazias!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Os links dentro das pastas escolhidas não são enviados. Ignorados:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>Пустые папки отправить нельзя!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Ссылки внутри выбранных папок не отправляются. Пропущены:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

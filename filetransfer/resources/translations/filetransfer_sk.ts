@@ -268,6 +268,12 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Prázdne priečinky sa nedajú odoslať!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Odkazy vo vybraných priečinkoch sa neodosielajú. Preskočené:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ Bu sürümler uyumsuz.</translation>
         <source>Empty directories can not be sent!</source>
         <translation>Boş klasörler gönderilemez!</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>Seçilen klasörlerdeki bağlantılar gönderilmez. Atlananlar:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -268,6 +268,12 @@ These versions are incompatible.</source>
         <source>Empty directories can not be sent!</source>
         <translation>无法发送空文件夹！</translation>
     </message>
+    <message>
+        <source>Links inside the chosen folders are not sent. Skipped:
+%1</source>
+        <translation>所选文件夹中的链接不会发送。已跳过：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -12,6 +12,10 @@
 FileIndexer::PathState FileIndexer::stateOf(const struct stat &st, const std::string &name)
 {
     PathState state;
+    if (S_ISLNK(st.st_mode)) {
+        state.kind = PathState::Link;
+        return state;
+    }
     if (S_ISDIR(st.st_mode)) {
         state.kind = PathState::Folder;
         state.identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
@@ -53,7 +57,8 @@ std::vector<FileIndexer::FolderEntry> FileIndexer::listFolder(const std::string 
             continue;
         FolderEntry found{name, PathState()};
         struct stat st;
-        if (::fstatat(folder, name, &st, 0) == 0)
+        // A link inside a chosen folder is looked at, never through.
+        if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
             found.state = stateOf(st, found.name);
         entries.push_back(std::move(found));
     }

@@ -47,6 +47,7 @@ bool HostNetwork::listen(QString &error)
     }
     server = new QTcpServer(this);
     connect(server, &QTcpServer::newConnection, this, &HostNetwork::onNewConnection);
+    connect(server, &QTcpServer::acceptError, this, &HostNetwork::onAcceptError);
     if (!server->listen(own->address, own->port)) {
         error = QStringLiteral("cannot listen: %1").arg(server->errorString());
         return false;
@@ -186,8 +187,21 @@ void HostNetwork::onOutgoingLink(const QByteArray &loginKey, int fd, const QByte
     adopt(new PeerLink(socket, loginKey, leftover, this));
 }
 
+void HostNetwork::onAcceptError()
+{
+    // Out of descriptors the server stops accepting: try again a little later, slower each
+    // time, rather than spin or stay deaf to real logins.
+    server->pauseAccepting();
+    acceptBackoffMs = qBound(AcceptBackoffMinMs, acceptBackoffMs * 2, AcceptBackoffMaxMs);
+    QTimer::singleShot(acceptBackoffMs, this, [this] {
+        if (!closing && server)
+            server->resumeAccepting();
+    });
+}
+
 void HostNetwork::onNewConnection()
 {
+    acceptBackoffMs = 0;
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         if (closing) {
             socket->abort();

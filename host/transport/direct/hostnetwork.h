@@ -48,11 +48,14 @@ public:
 
     static constexpr int ConnectTimeoutMs = 10000;
     static constexpr int RetryMs = 200;
+    static constexpr int AcceptBackoffMinMs = 50;
+    static constexpr int AcceptBackoffMaxMs = 2000;
 
 private:
     bool resolve(const QByteArray &loginKey, QHostAddress &address, quint16 &port) const;
     const QByteArray *secret() const;
     void onNewConnection();
+    void onAcceptError();
     void onIntroduced(IncomingHandshake *handshake, const QList<QByteArray> &introduction);
     void reconnect();
     void onOutgoingLink(const QByteArray &loginKey, int fd, const QByteArray &leftover);
@@ -71,5 +74,6 @@ private:
     QSet<QByteArray> linked; // the keys of links, for other threads
     QSet<QByteArray> connecting;
     QTimer retry;
+    int acceptBackoffMs = 0;
     bool closing = false;
 };

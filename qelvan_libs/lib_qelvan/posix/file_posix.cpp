@@ -30,6 +30,12 @@ int File::open(const std::string &path, Mode mode)
     case Mode::CreateReadWrite:
         flags |= O_RDWR | O_CREAT | O_TRUNC;
         break;
+    case Mode::CreateNew:
+        flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+        break;
+    case Mode::AppendNoFollow:
+        flags |= O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW;
+        break;
     }
     const std::string systemPath = fs::posix::absoluteSystemPath(path);
     int fd;

@@ -103,6 +103,17 @@ uint32_t attributes(const std::string &path)
     return bits;
 }
 
+uint32_t entryAttributes(const std::string &path)
+{
+    const std::string systemPath = posix::absoluteSystemPath(path);
+    struct stat st;
+    if (::lstat(systemPath.c_str(), &st) != 0)
+        return 0;
+    if (S_ISLNK(st.st_mode))
+        return Exists | Link;
+    return attributes(path);
+}
+
 int64_t size(const std::string &path)
 {
     struct stat st;

@@ -17,22 +17,13 @@ class Communicator : public SessionFixture
 {
 };
 
-TEST_F(Communicator, AnUnknownSessionsConnectionMakesAnEmptySessionAndRequestConnectDoesNothing)
+// Fault: a connection for an unknown session made a session that held it until shutdown.
+TEST_F(Communicator, AnUnknownSessionsConnectionIsClosedAtOnce)
 {
     auto pair = MemoryModuleConnection::makePair("100_pk_x_1");
     TestUser contact = *partner;
     plugin->onIncomingConnection(&contact, pair.first.get());
-    FTSession *session = context().sessions.session("100_pk_x_1");
-    ASSERT_NE(session, nullptr);
-    EXPECT_TRUE(session->hasConnection());
-    EXPECT_EQ(session->frame(), nullptr);
-    EXPECT_EQ(session->requestDialog(), nullptr);
-
-    session->communicator().requestConnect();
-    EXPECT_EQ(session->communicator().state(), FTCommunicator::Idle);
-    EXPECT_TRUE(host.connectRequests().empty());
-    plugin->shutdown();
-    plugin = nullptr;
+    EXPECT_EQ(context().sessions.session("100_pk_x_1"), nullptr);
     EXPECT_EQ(pair.first->closes(), 1);
 }
 
