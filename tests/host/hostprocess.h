@@ -18,7 +18,8 @@ public:
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);
-    // Waits for the process to end; its exit code, or -1 when it crashed or did not end.
+    // Waits for the process to end; its exit code, or -1 when it crashed or did not end. A
+    // sanitizer report on its standard error fails the running test.
     int finish(int boundMs = 180000);
     void write(const QByteArray &command);
     void kill();
@@ -28,9 +29,11 @@ public:
 
 private:
     void readLines();
+    void checkForSanitizerReport();
 
     QProcess process;
     QStringList printed;
     QByteArray partial;
+    QByteArray errors;
     int scanned = 0;
 };
