@@ -35,6 +35,10 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
         print((online ? QStringLiteral("online ") : QStringLiteral("offline ")) + QString::fromUtf8(user));
         trySend();
     });
+    connect(host, &PluginHost::chatMessage, this, [this](const QByteArray &user, const QString &text, bool fromPartner) {
+        print(QStringLiteral("%1 %2: %3").arg(fromPartner ? QStringLiteral("message from") : QStringLiteral("message to"),
+                                              QString::fromUtf8(user), TextEscape::forTerminal(text)));
+    });
     connect(host, &PluginHost::partnerDocumentDropped, this, [this](const QByteArray &user) {
         print(QStringLiteral("dropped: a DRAG_DROP_FILES document from ") + QString::fromUtf8(user));
     });
@@ -157,6 +161,11 @@ void HeadlessDriver::onCommand()
         if (line == QLatin1String("quit")) {
             finish(tracker->completedCount() == tracker->startedCount() ? 0 : 1);
             return;
+        }
+        if (line.startsWith(QLatin1String("say "))) {
+            // say USER-ID TEXT: a plain message to that contact.
+            host->sendChat(line.section(QLatin1Char(' '), 1, 1).toUtf8(), line.section(QLatin1Char(' '), 2));
+            continue;
         }
         if (line.startsWith(QLatin1String("file "))) {
             const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -55,6 +56,12 @@ HostWindow::HostWindow(PluginHost *pluginHost, QWidget *parent) : QMainWindow(pa
             [this](const QByteArray &partner, const QByteArray &, const std::string &text, bool fromPartner) {
                 append(partner, markupToHtml(host->render(text, fromPartner, partner.toULongLong())));
             });
+    connect(host, &PluginHost::chatMessage, this, [this](const QByteArray &user, const QString &text, bool fromPartner) {
+        HostUser who;
+        host->fillUser(who, fromPartner ? user : host->userId());
+        append(user, QStringLiteral("<b>%1:</b> %2").arg(QString::fromStdU16String(who.name).toHtmlEscaped(),
+                                                         text.toHtmlEscaped()));
+    });
     connect(host, &PluginHost::notificationShown, this, &HostWindow::onNotification);
     connect(host, &PluginHost::notificationRemoved, this, &HostWindow::onNotificationRemoved);
     connect(host, &PluginHost::chooseUsersRequested, this, &HostWindow::onChooseUsers);
@@ -77,6 +84,15 @@ void HostWindow::setupUi()
     textConversation->setOpenLinks(false);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
+    editMessage = new QLineEdit(central);
+    editMessage->setObjectName(QStringLiteral("editMessage"));
+    connect(editMessage, &QLineEdit::returnPressed, this, [this] {
+        if (selectedUser().isEmpty() || editMessage->text().trimmed().isEmpty())
+            return;
+        host->sendChat(selectedUser(), editMessage->text());
+        editMessage->clear();
+    });
+    layout->addWidget(editMessage);
     notificationArea = new QWidget(central);
     notificationArea->setObjectName(QStringLiteral("notificationArea"));
     notificationLayout = new QVBoxLayout(notificationArea);
@@ -109,6 +125,7 @@ void HostWindow::retranslateUi()
     HostUser self;
     host->fillUser(self, host->userId());
     setWindowTitle(tr("Tavrin - %1").arg(QString::fromStdU16String(self.name)));
+    editMessage->setPlaceholderText(tr("Message"));
 }
 
 QByteArray HostWindow::selectedUser() const

@@ -8,6 +8,7 @@
 
 class HostNotification;
 class PluginHost;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QTextBrowser;
@@ -52,6 +53,7 @@ private:
     PluginHost *host = nullptr;
     QListWidget *listContacts = nullptr;
     QTextBrowser *textConversation = nullptr;
+    QLineEdit *editMessage = nullptr;
     QWidget *notificationArea = nullptr;
     QVBoxLayout *notificationLayout = nullptr;
     QHash<QByteArray, QStringList> conversations;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "headlessdriver.h"
+#include "hostnetwork.h"
 #include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
 #include "tcpmoduleconnection.h"
+#include "xmppaccount.h"
+#include "xmpptransport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -61,34 +65,59 @@ int main(int argc, char *argv[])
     const QCommandLineOption rateOption(QStringLiteral("rate-limit"),
                                         QStringLiteral("Slow data connections to this many bytes per second."),
                                         QStringLiteral("bytes"), QStringLiteral("0"));
-    parser.addOptions({rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
+    const QCommandLineOption xmppOption(QStringLiteral("xmpp"),
+                                        QStringLiteral("Log in to the messaging account this file describes, instead of a roster."),
+                                        QStringLiteral("file"));
+    parser.addOptions({xmppOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
                        answerOption, targetOption, sendOption, timeoutOption});
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
     parser.process(application);
 
-    if (!parser.isSet(rosterOption) || !parser.isSet(userOption))
-        return fail(QStringLiteral("--roster and --user are needed"));
     Roster roster;
     QString error;
-    if (!roster.load(parser.value(rosterOption), error))
-        return fail(error);
-    const QByteArray userId = parser.value(userOption).toUtf8();
-    const Roster::User *user = roster.findUser(userId);
-    if (!user || user->logins.isEmpty())
-        return fail(QStringLiteral("the user has no login in the roster"));
-    const QByteArray loginKey = parser.isSet(loginOption) ? parser.value(loginOption).toUtf8() : user->logins.first().key;
+    QByteArray userId;
+    QByteArray loginKey;
+    std::unique_ptr<HostTransport> network;
+    QString runFolder;
+    if (parser.isSet(xmppOption)) {
+        XmppAccount account;
+        if (!account.load(parser.value(xmppOption), error))
+            return fail(error);
+        auto xmpp = std::make_unique<XmppTransport>(account);
+        if (!xmpp->logIn(roster, 30000, error))
+            return fail(error);
+        userId = xmpp->ownUserId();
+        loginKey = xmpp->ownLoginKey();
+        network = std::move(xmpp);
+    } else {
+        if (!parser.isSet(rosterOption) || !parser.isSet(userOption))
+            return fail(QStringLiteral("--roster and --user, or --xmpp, are needed"));
+        if (!roster.load(parser.value(rosterOption), error))
+            return fail(error);
+        userId = parser.value(userOption).toUtf8();
+        const Roster::User *user = roster.findUser(userId);
+        if (!user || user->logins.isEmpty())
+            return fail(QStringLiteral("the user has no login in the roster"));
+        loginKey = parser.isSet(loginOption) ? parser.value(loginOption).toUtf8() : user->logins.first().key;
+        runFolder = parser.isSet(runOption) ? parser.value(runOption)
+                                            : QFileInfo(parser.value(rosterOption)).absolutePath() + QStringLiteral("/run");
+        network = std::make_unique<HostNetwork>(roster, userId, loginKey, runFolder);
+    }
+    // A recipient may be named by its address too.
+    QByteArray recipient = parser.value(sendOption).toUtf8();
+    for (const Roster::User &contact : roster.users()) {
+        if (recipient.contains('@') && contact.login == recipient)
+            recipient = contact.id;
+    }
 
     PluginHost::Options hostOptions;
     hostOptions.pluginPath = parser.value(pluginOption);
     hostOptions.profileFolder = parser.isSet(profileOption)
                                     ? parser.value(profileOption)
                                     : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                                          + QLatin1Char('/') + QString::fromUtf8(loginKey);
-    hostOptions.runFolder = parser.isSet(runOption) ? parser.value(runOption)
-                                                    : QFileInfo(parser.value(rosterOption)).absolutePath()
-                                                          + QStringLiteral("/run");
+                                          + QLatin1Char('/') + QString::fromUtf8(loginKey).replace(QLatin1Char('/'), QLatin1Char('_'));
     TcpModuleConnection::setRateLimit(parser.value(rateOption).toLongLong());
-    PluginHost host(roster, userId, loginKey, hostOptions);
+    PluginHost host(roster, userId, loginKey, network.get(), hostOptions);
     if (!host.start(error))
         return fail(error);
 
@@ -110,7 +139,7 @@ int main(int argc, char *argv[])
                                : answer == QLatin1String("none")   ? HeadlessDriver::Answer::None
                                                                    : HeadlessDriver::Answer::Save;
         driverOptions.target = parser.isSet(targetOption) ? QFileInfo(parser.value(targetOption)).absoluteFilePath() : QString();
-        driverOptions.sendTo = parser.value(sendOption).toUtf8();
+        driverOptions.sendTo = recipient;
         driverOptions.paths = paths;
         driverOptions.timeoutSeconds = parser.value(timeoutOption).toInt();
         HeadlessDriver driver(&host, driverOptions);
@@ -122,7 +151,7 @@ int main(int argc, char *argv[])
     window.show();
     QObject::connect(&window, &HostWindow::closed, &application, &QApplication::quit);
     if (!paths.isEmpty()) {
-        const QStringList recipients = parser.isSet(sendOption) && !sendTo ? QStringList{parser.value(sendOption)}
+        const QStringList recipients = parser.isSet(sendOption) && !sendTo ? QStringList{QString::fromUtf8(recipient)}
                                                                              : QStringList();
         QMetaObject::invokeMethod(&host, [&host, recipients, paths] { host.sendFiles(recipients, paths); },
                                   Qt::QueuedConnection);

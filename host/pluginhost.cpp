@@ -3,10 +3,9 @@
 
 #include "hostchatevent.h"
 #include "hostimage.h"
-#include "hostnetwork.h"
 #include "hostrecord.h"
 #include "hostrendersource.h"
-#include "tcpmoduleconnection.h"
+#include "hosttransport.h"
 
 #include "lib_qelvan/handover.h"
 #include "lib_qelvan/tlsmanager.h"
@@ -56,10 +55,10 @@ QImage initials(const QString &name, int size)
 
 } // namespace
 
-PluginHost::PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, Options hostOptions,
-                       QObject *parent)
+PluginHost::PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, HostTransport *transport,
+                       Options hostOptions, QObject *parent)
     : QObject(parent), rosterData(roster), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
-      options(std::move(hostOptions))
+      options(std::move(hostOptions)), network(transport)
 {
     documents = folderBytes(options.profileFolder + QStringLiteral("/Documents"));
     dataFolder = folderBytes(options.profileFolder + QStringLiteral("/data"));
@@ -100,12 +99,11 @@ bool PluginHost::start(QString &error)
         error = QStringLiteral("the plugin gave no object");
         return false;
     }
-    network = new HostNetwork(rosterData, ownUserId, ownLoginKey, options.runFolder, this);
     network->setPluginVersion(loaded->version());
-    connect(network, &HostNetwork::linkUp, this, &PluginHost::onLinkChanged);
-    connect(network, &HostNetwork::linkDown, this, &PluginHost::onLinkChanged);
-    connect(network, &HostNetwork::frameFromLogin, this, &PluginHost::onFrame);
-    connect(network, &HostNetwork::dataConnectionArrived, this, &PluginHost::onDataConnection);
+    connect(network, &HostTransport::linkUp, this, &PluginHost::onLinkChanged);
+    connect(network, &HostTransport::linkDown, this, &PluginHost::onLinkChanged);
+    connect(network, &HostTransport::frameFromLogin, this, &PluginHost::onFrame);
+    connect(network, &HostTransport::dataConnectionArrived, this, &PluginHost::onDataConnection);
 
     loaded->setHost(this);
     loaded->setLanguage("en");
@@ -193,11 +191,7 @@ bool PluginHost::isOnline(const QByteArray &id) const
         return false;
     if (user->kind == 1 || id == ownUserId)
         return true;
-    for (const Roster::Login &login : user->logins) {
-        if (network && network->isLinked(login.key))
-            return true;
-    }
-    return false;
+    return network && network->isUserLinked(*user);
 }
 
 bool PluginHost::fillUser(HostUser &user, const QByteArray &id) const
@@ -242,19 +236,12 @@ bool PluginHost::sendPluginMessage(const char *userId, const char *document)
     const Roster::User *user = rosterData.findUser(id);
     if (!user)
         return false;
-    bool sent = false;
     onUiThread([this, id, text] {
         emit documentSent(id, text);
-        if (const Roster::User *recipient = rosterData.findUser(id)) {
-            for (const Roster::Login &login : recipient->logins) {
-                if (login.key != ownLoginKey)
-                    network->sendToLogin(login.key, {"message", text});
-            }
-        }
+        if (const Roster::User *recipient = rosterData.findUser(id))
+            network->sendToUser(*recipient, {"message", text});
     });
-    for (const Roster::Login &login : user->logins)
-        sent = sent || (login.key != ownLoginKey && network->isLinked(login.key));
-    return sent;
+    return network->isUserLinked(*user);
 }
 
 qelvan::IModuleConnection *PluginHost::openModuleConnection(const char *partnerId, const char *partnerLoginKey,
@@ -268,7 +255,7 @@ qelvan::IModuleConnection *PluginHost::openModuleConnection(const char *partnerI
     return network->openDataConnection(QByteArray(partnerLoginKey), QByteArray(sessionId), QByteArray(loaded->version()));
 }
 
-void PluginHost::onDataConnection(const QByteArray &fromUserId, TcpModuleConnection *connection)
+void PluginHost::onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection)
 {
     HostUser peer;
     if (!loaded || !running || !fillUser(peer, fromUserId)) {
@@ -303,7 +290,12 @@ bool PluginHost::userPicture(const char *userId, IImage *image, int, int)
     HostUser user;
     if (!image || !userId || !fillUser(user, QByteArray(userId)))
         return false;
-    const QImage picture = initials(QString::fromStdU16String(user.name), 48);
+    // The network's picture of the contact when it has one, else its initials.
+    const Roster::User *entry = rosterData.findUser(QByteArray(userId));
+    QImage picture = network && entry ? network->userPicture(*entry) : QImage();
+    picture = picture.isNull() ? initials(QString::fromStdU16String(user.name), 48)
+                               : picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32);
     image->setImage(picture.constBits(), picture.width(), picture.height());
     return true;
 }
@@ -349,6 +341,15 @@ void PluginHost::sendFiles(const QStringList &userIds, const QStringList &paths)
     const std::string document = root.toString();
     // The host's own order: no sender.
     loaded->onPluginMessage(nullptr, document.c_str());
+}
+
+void PluginHost::sendChat(const QByteArray &userId, const QString &text)
+{
+    const Roster::User *user = rosterData.findUser(userId);
+    if (!user || userId == ownUserId || text.trimmed().isEmpty() || !network)
+        return;
+    network->sendChat(*user, text);
+    emit chatMessage(userId, text, false);
 }
 
 void PluginHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
@@ -428,10 +429,8 @@ bool PluginHost::postEvent(IChatEvent *event)
     onUiThread([this, partner, text, session] {
         emit eventStored(partner, session, text, false);
         // The conversation is shared: the partner's client keeps the event too.
-        if (const Roster::User *user = rosterData.findUser(partner)) {
-            for (const Roster::Login &login : user->logins)
-                network->sendToLogin(login.key, {"event", QByteArray::fromStdString(text), session});
-        }
+        if (const Roster::User *user = rosterData.findUser(partner))
+            network->sendToUser(*user, {"event", QByteArray::fromStdString(text), session});
     });
     return true;
 }
@@ -524,6 +523,10 @@ void PluginHost::onFrame(const QByteArray &loginKey, const QList<QByteArray> &fi
         fillUser(from, owner->id);
         emit documentReceived(owner->id, document);
         loaded->onPluginMessage(&from, document.constData());
+        return;
+    }
+    if (fields.value(0) == "chat" && fields.size() == 2) {
+        emit chatMessage(owner->id, QString::fromUtf8(fields[1]), true);
         return;
     }
     if (fields.value(0) == "event" && fields.size() == 3) {

@@ -18,9 +18,8 @@
 #include <mutex>
 #include <string>
 
-class HostNetwork;
+class HostTransport;
 class IPlugin;
-class TcpModuleConnection;
 
 // One logged-in user of the stand-in chat client: loads the plugin, offers it the host's
 // services and carries its messages and data connections to the other hosts of the roster.
@@ -35,10 +34,11 @@ public:
     struct Options {
         QString pluginPath;
         QString profileFolder; // holds "data" (the plugin's) and "Documents"
-        QString runFolder;     // published ports of logins with port 0
     };
 
-    PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, Options options, QObject *parent = nullptr);
+    // The transport carries this login's documents and data connections; it outlives the host.
+    PluginHost(const Roster &roster, QByteArray userId, QByteArray loginKey, HostTransport *transport, Options options,
+               QObject *parent = nullptr);
     ~PluginHost() override;
 
     // Loads the plugin, logs the user in and starts listening; false with a reason.
@@ -57,6 +57,8 @@ public:
     void sendFiles(const QStringList &userIds, const QStringList &paths);
     // What the plugin renders for a stored event.
     QString render(const std::string &text, bool fromPartner, uint64_t partnerId);
+    // Sends a plain conversation message from the person to the user.
+    void sendChat(const QByteArray &userId, const QString &text);
     // Answers an open contact picker.
     void answerChooseUsers(const QByteArray &token, const QStringList &userIds);
     // Drops the text of a document a partner may not send; true when it may pass.
@@ -115,13 +117,15 @@ signals:
     void chooseUsersRequested(const QByteArray &token);
     void linkOpened(const QString &link);
     void partnerDocumentDropped(const QByteArray &fromUserId);
+    // A plain conversation message, the person's own or the partner's.
+    void chatMessage(const QByteArray &userId, const QString &text, bool fromPartner);
 
 private:
     // Runs work on the user-interface thread: at once when already there.
     void onUiThread(std::function<void()> work);
     void onLinkChanged(const QByteArray &loginKey);
     void onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields);
-    void onDataConnection(const QByteArray &fromUserId, TcpModuleConnection *connection);
+    void onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
     void deliver(IUser *from, const QByteArray &document);
     bool drawSkin();
 
@@ -134,7 +138,7 @@ private:
     QString skinFolder;
     QLibrary library;
     IPlugin *loaded = nullptr;
-    HostNetwork *network = nullptr;
+    HostTransport *network = nullptr;
     QHash<QByteArray, bool> reportedOnline; // user id -> last status given to the plugin
     mutable std::mutex skinLock;
     std::string skinPath;

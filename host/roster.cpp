@@ -131,6 +131,15 @@ const Roster::User *Roster::ownerOfLogin(const QByteArray &key) const
                 return &user;
         }
     }
+    // An account user's login is one resource of its address.
+    const int slash = key.indexOf('/');
+    if (slash <= 0 || slash == key.size() - 1)
+        return nullptr;
+    const QByteArray address = key.left(slash);
+    for (const User &user : userList) {
+        if (user.fromAccount && user.login == address)
+            return &user;
+    }
     return nullptr;
 }
 

@@ -28,11 +28,21 @@ public:
         unsigned status = 1;
         unsigned kind = 0;
         QVector<Login> logins;
+        bool fromAccount = false; // named by a messaging account, see addAccountUser
     };
 
     // False with a reason when the file cannot be read or is not a valid roster.
     bool load(const QString &path, QString &error);
     bool parse(const QByteArray &json, QString &error);
+
+    // Adds a contact that a messaging account's own roster names; its logins come and go with
+    // the network, so it lists none and its login keys are "<login>/<resource>".
+    void addAccountUser(User user)
+    {
+        user.fromAccount = true;
+        user.logins.clear();
+        userList.push_back(std::move(user));
+    }
 
     const QVector<User> &users() const { return userList; }
     const User *findUser(const QByteArray &id) const;

@@ -21,7 +21,8 @@ void HostProcess::start(const QStringList &arguments)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(FT_HOST_PATH), QStringList{QStringLiteral("--headless")} + arguments);
+    const QStringList command = launcher + QStringList{QStringLiteral(FT_HOST_PATH), QStringLiteral("--headless")} + arguments;
+    process.start(command.first(), command.mid(1));
     process.waitForStarted(30000);
 }
 

@@ -15,6 +15,8 @@ public:
     HostProcess &operator=(const HostProcess &) = delete;
 
     void start(const QStringList &arguments);
+    // Runs the host through this command (its arguments first), e.g. in another network namespace.
+    void setLauncher(const QStringList &command) { launcher = command; }
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);
@@ -32,6 +34,7 @@ private:
     void checkForSanitizerReport();
 
     QProcess process;
+    QStringList launcher;
     QStringList printed;
     QByteArray partial;
     QByteArray errors;

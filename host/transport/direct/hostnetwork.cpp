@@ -21,7 +21,7 @@
 
 HostNetwork::HostNetwork(const Roster &rosterData, QByteArray userId, QByteArray loginKey, QString folder,
                          QObject *parent)
-    : QObject(parent), roster(rosterData), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
+    : HostTransport(parent), roster(rosterData), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey)),
       runFolder(std::move(folder))
 {
     retry.setInterval(RetryMs);
@@ -123,6 +123,23 @@ bool HostNetwork::sendToLogin(const QByteArray &loginKey, const QList<QByteArray
 {
     PeerLink *link = links.value(loginKey);
     return link && link->send(fields);
+}
+
+bool HostNetwork::isUserLinked(const Roster::User &user) const
+{
+    for (const Roster::Login &login : user.logins) {
+        if (login.key != ownLoginKey && isLinked(login.key))
+            return true;
+    }
+    return false;
+}
+
+void HostNetwork::sendToUser(const Roster::User &user, const QList<QByteArray> &fields)
+{
+    for (const Roster::Login &login : user.logins) {
+        if (login.key != ownLoginKey)
+            sendToLogin(login.key, fields);
+    }
 }
 
 void HostNetwork::reconnect()
@@ -255,8 +272,8 @@ void HostNetwork::onLinkClosed(PeerLink *link)
     emit linkDown(link->loginKey());
 }
 
-TcpModuleConnection *HostNetwork::openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
-                                                     const QByteArray &version)
+qelvan::IModuleConnection *HostNetwork::openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
+                                                           const QByteArray &version)
 {
     QHostAddress address;
     quint16 port = 0;

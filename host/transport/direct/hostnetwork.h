@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "hosttransport.h"
 #include "roster.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -16,12 +16,11 @@
 class IncomingHandshake;
 class PeerLink;
 class QTcpServer;
-class TcpModuleConnection;
 
 // The embedded transport between hosts: this login listens on its roster address, keeps one
 // link to every other login it can reach (the login with the smaller key connects), and opens
 // data connections on request. Lives on the user-interface thread, except openDataConnection.
-class HostNetwork final : public QObject
+class HostNetwork final : public HostTransport
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HostNetwork)
@@ -32,28 +31,23 @@ public:
                 QObject *parent = nullptr);
     ~HostNetwork() override;
 
-    bool listen(QString &error);
+    bool listen(QString &error) override;
     // The version this side's plugin answers to data connections.
-    void setPluginVersion(const QByteArray &version) { pluginVersion = version; }
-    quint16 port() const;
+    void setPluginVersion(const QByteArray &version) override { pluginVersion = version; }
+    quint16 port() const override;
     // Callable from any thread (the plugin looks users up from its connection threads).
-    bool isLinked(const QByteArray &loginKey) const;
-    bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
-    void closeAll();
+    bool isLinked(const QByteArray &loginKey) const override;
+    bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) override;
+    bool isUserLinked(const Roster::User &user) const override;
+    void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) override;
+    void closeAll() override;
 
     // Blocking; callable from any thread. Null when the partner login cannot be reached.
-    TcpModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
-                                            const QByteArray &version);
+    qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
+                                                  const QByteArray &version) override;
 
     static constexpr int ConnectTimeoutMs = 10000;
     static constexpr int RetryMs = 200;
-
-signals:
-    void linkUp(const QByteArray &loginKey);
-    void linkDown(const QByteArray &loginKey);
-    void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
-    // A partner opened a data connection; the receiver takes it.
-    void dataConnectionArrived(const QByteArray &fromUserId, TcpModuleConnection *connection);
 
 private:
     bool resolve(const QByteArray &loginKey, QHostAddress &address, quint16 &port) const;

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "roster.h"
+
+#include "pluginapi/imoduleconnection.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// What the host needs from a network: which logins of its contacts are reachable, delivering
+// frames (plugin documents, conversation events, plain messages) to a login or a user, and
+// opening and accepting data connections. Lives on the user-interface thread, except isLinked,
+// isUserLinked and openDataConnection, which the plugin calls from its connection threads.
+class HostTransport : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HostTransport)
+
+public:
+    using QObject::QObject;
+    ~HostTransport() override = default;
+
+    // Starts reaching the other logins; false with a reason.
+    virtual bool listen(QString &error) = 0;
+    // The version this side's plugin answers to data connections.
+    virtual void setPluginVersion(const QByteArray &version) = 0;
+    // The local port others connect to, 0 when the backend has none.
+    virtual quint16 port() const = 0;
+    virtual bool isLinked(const QByteArray &loginKey) const = 0;
+    virtual bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) = 0;
+    // Whether some login of the user other than this one is reachable; callable from any thread.
+    virtual bool isUserLinked(const Roster::User &user) const = 0;
+    // Delivers fields to every reachable login of the user but this one.
+    virtual void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) = 0;
+    // The picture the network holds for the user; null when it has none.
+    virtual QImage userPicture(const Roster::User &) const { return QImage(); }
+    // A plain conversation message from the person; it arrives as a {"chat", text} frame.
+    virtual void sendChat(const Roster::User &user, const QString &text) { sendToUser(user, {"chat", text.toUtf8()}); }
+    virtual void closeAll() = 0;
+    // Blocking. Null when the partner login cannot be reached.
+    virtual qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey,
+                                                          const QByteArray &sessionId,
+                                                          const QByteArray &version) = 0;
+
+signals:
+    void linkUp(const QByteArray &loginKey);
+    void linkDown(const QByteArray &loginKey);
+    void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
+    // A partner opened a data connection; the receiver takes it.
+    void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
+};

@@ -1,0 +1,573 @@
+// SPDX-License-Identifier: MIT
+// Two ft-host processes that are clients of a private XMPP server: transfers over bytestreams,
+// and what the hosts refuse from the network.
+#include "hostprocess.h"
+#include "privateprosody.h"
+#include "testfiles.h"
+#include "roster.h"
+#include "xmppaccount.h"
+#include "xmpptransport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QBuffer>
+#include <QDomElement>
+#include <QImage>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <QXmppByteStreamIq.h>
+#include <QXmppClient.h>
+#include <QXmppClientExtension.h>
+#include <QXmppElement.h>
+#include <QXmppMessage.h>
+#include <QXmppVCardIq.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace TestFiles;
+
+// Catches the answer to one IQ the test sends.
+class IqAnswer final : public QXmppClientExtension
+{
+public:
+    bool handleStanza(const QDomElement &stanza) override
+    {
+        if (stanza.tagName() != QLatin1String("iq") || stanza.attribute(QStringLiteral("id")) != waitedId)
+            return false;
+        type = stanza.attribute(QStringLiteral("type"));
+        return true;
+    }
+    QString waitedId;
+    QString type;
+};
+
+// A client the test itself logs in with, to speak to a host as some account would.
+class TestClient
+{
+public:
+    bool logIn(const PrivateProsody &server, const QString &jid, const QString &password)
+    {
+        client.addExtension(answer);
+        QXmppConfiguration configuration;
+        configuration.setJid(jid);
+        configuration.setPassword(password);
+        configuration.setHost(QStringLiteral("127.0.0.1"));
+        configuration.setPort(server.clientPort());
+        configuration.setStreamSecurityMode(QXmppConfiguration::TLSRequired);
+        configuration.setAutoReconnectionEnabled(false);
+        configuration.setCaCertificates(QSslCertificate::fromPath(server.caFile()));
+        QEventLoop wait;
+        QObject::connect(&client, &QXmppClient::connected, &wait, &QEventLoop::quit);
+        QObject::connect(&client, &QXmppClient::error, &wait, &QEventLoop::quit);
+        QTimer::singleShot(20000, &wait, &QEventLoop::quit);
+        client.connectToServer(configuration);
+        wait.exec();
+        return client.isAuthenticated();
+    }
+
+    // The type of the answer ("result" or "error"), empty when none came in time.
+    QString ask(QXmppIq &iq)
+    {
+        answer->waitedId = iq.id();
+        answer->type.clear();
+        client.sendPacket(iq);
+        QEventLoop wait;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (!answer->type.isEmpty())
+                wait.quit();
+        });
+        poll.start(20);
+        QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+        wait.exec();
+        return answer->type;
+    }
+
+    QXmppClient client;
+    IqAnswer *answer = new IqAnswer;
+};
+
+// Two network namespaces, each joined to this machine by its own veth pair, that reach this
+// machine's addresses but not each other (nothing forwards between them).
+class SeparateNetworks
+{
+public:
+    ~SeparateNetworks()
+    {
+        for (const QString &name : qAsConst(made))
+            ip({QStringLiteral("netns"), QStringLiteral("del"), name});
+    }
+
+    // Empty when both namespaces are up; otherwise why they could not be made.
+    QString setUp()
+    {
+        const qint64 pid = QCoreApplication::applicationPid();
+        subnet = 10 + static_cast<int>(pid % 100) * 2;
+        for (int side = 0; side < 2; ++side) {
+            const QString name = QStringLiteral("ft%1%2").arg(side ? 'B' : 'A').arg(pid);
+            const QString inside = QStringLiteral("v%1%2").arg(side ? 'B' : 'A').arg(pid);
+            const QString outside = inside + QLatin1Char('h');
+            if (!ip({QStringLiteral("netns"), QStringLiteral("add"), name}))
+                return QStringLiteral("ip netns add failed (not root, or no namespaces here): ") + why;
+            made << name;
+            const QString net = QStringLiteral("10.231.%1.").arg(subnet + side);
+            const QString in = QStringLiteral("exec");
+            const bool ok = ip({QStringLiteral("link"), QStringLiteral("add"), inside, QStringLiteral("type"), QStringLiteral("veth"),
+                                QStringLiteral("peer"), QStringLiteral("name"), outside})
+                            && ip({QStringLiteral("link"), QStringLiteral("set"), inside, QStringLiteral("netns"), name})
+                            && ip({QStringLiteral("addr"), QStringLiteral("add"), net + QStringLiteral("1/30"), QStringLiteral("dev"), outside})
+                            && ip({QStringLiteral("link"), QStringLiteral("set"), outside, QStringLiteral("up")})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("addr"), QStringLiteral("add"),
+                                   net + QStringLiteral("2/30"), QStringLiteral("dev"), inside})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("set"),
+                                   inside, QStringLiteral("up")})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("link"), QStringLiteral("set"),
+                                   QStringLiteral("lo"), QStringLiteral("up")})
+                            && ip({QStringLiteral("netns"), in, name, QStringLiteral("ip"), QStringLiteral("route"), QStringLiteral("add"),
+                                   QStringLiteral("default"), QStringLiteral("via"), net + QStringLiteral("1")});
+            if (!ok)
+                return QStringLiteral("cannot join the namespace to this machine: ") + why;
+        }
+        return QString();
+    }
+
+    // This machine's address as the side's namespace reaches it.
+    QString serverAddress(int side) const { return QStringLiteral("10.231.%1.1").arg(subnet + side); }
+    QStringList launcher(int side) const
+    {
+        return {QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), made.value(side)};
+    }
+
+private:
+    bool ip(const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral("ip"), arguments);
+        const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+                        && process.exitCode() == 0;
+        if (!ok)
+            why = process.errorString() + QLatin1Char(' ') + QString::fromUtf8(process.readAll()).trimmed();
+        return ok;
+    }
+
+    QStringList made;
+    QString why;
+    int subnet = 0;
+};
+
+const QString Secret = QStringLiteral("pass-%1-7f3a");
+
+class XmppTransfer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        startServer();
+    }
+
+    void startServer()
+    {
+        const QString why = server.start();
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        for (const char *name : {"alice", "bob", "mallory"}) {
+            const QString account = QString::fromLatin1(name);
+            const QString added = server.addAccount(account, Secret.arg(account));
+            ASSERT_TRUE(added.isEmpty()) << added.toStdString();
+        }
+        ASSERT_TRUE(server.addContact(QStringLiteral("alice"), QStringLiteral("bob@localhost"), QStringLiteral("Bob")));
+        ASSERT_TRUE(server.addContact(QStringLiteral("bob"), QStringLiteral("alice@localhost"), QStringLiteral("Alice")));
+    }
+
+    QString path(const QString &name) const { return work.filePath(name); }
+    QString received(const QString &relative) const
+    {
+        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
+    }
+
+    // The account file of a login; extra holds further JSON members.
+    QString accountFile(const QString &user, const QString &resource, const QByteArray &extra = QByteArray(),
+                        const QString &caFile = QString(), const QString &serverAddress = QStringLiteral("127.0.0.1"))
+    {
+        const QString folder = path(user + QLatin1Char('-') + resource);
+        EXPECT_TRUE(writeFile(folder + QStringLiteral("/password"), Secret.arg(user).toUtf8() + "\n"));
+        const QString file = folder + QStringLiteral("/account.json");
+        EXPECT_TRUE(writeFile(file, "{\"jid\": \"" + user.toUtf8() + "@localhost/" + resource.toUtf8()
+                                        + "\", \"passwordFile\": \"password\", \"host\": \"" + serverAddress.toUtf8()
+                                        + "\", \"port\": "
+                                        + QByteArray::number(server.clientPort()) + ", \"caFile\": \""
+                                        + (caFile.isEmpty() ? server.caFile() : caFile).toUtf8() + "\"" + extra + "}"));
+        return file;
+    }
+
+    QStringList hostArguments(const QString &user, const QByteArray &extra = QByteArray())
+    {
+        return {QStringLiteral("--xmpp"), accountFile(user, QStringLiteral("host"), extra), QStringLiteral("--profile"),
+                path(user), QStringLiteral("--timeout"), QStringLiteral("150")};
+    }
+
+    void startBoth(const QStringList &bobExtra, const QByteArray &accountExtra, const QStringList &paths)
+    {
+        bob.start(hostArguments(QStringLiteral("bob"), accountExtra) + bobExtra);
+        ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+        alice.start(hostArguments(QStringLiteral("alice"), accountExtra)
+                    + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
+    }
+
+    std::string transcripts()
+    {
+        return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript() + "\nserver:\n" + server.log())
+            .toStdString();
+    }
+
+    QTemporaryDir work;
+    PrivateProsody server;
+    HostProcess alice;
+    HostProcess bob;
+};
+
+struct PathCase {
+    const char *name;
+    const char *account; // extra account members
+};
+
+class XmppPaths : public XmppTransfer, public ::testing::WithParamInterface<PathCase>
+{
+};
+
+TEST_P(XmppPaths, AFolderTreeArrivesByteForByte)
+{
+    const QString tree = path(QStringLiteral("tree"));
+    const QList<QPair<QString, qint64>> entries{{QStringLiteral("top.bin"), 3 * 1024 * 1024 + 17},
+                                                {QStringLiteral("empty.txt"), 0},
+                                                {QString::fromUtf8("Ünïcödé ✓/ñame.dat"), 20481},
+                                                {QStringLiteral("a/b/c/deep.bin"), 100000}};
+    int seed = 0;
+    for (const auto &entry : entries)
+        ASSERT_TRUE(writeFile(tree + QLatin1Char('/') + entry.first, patternBytes(entry.second, ++seed)));
+
+    startBoth({}, GetParam().account, {tree});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(filesUnder(received(QStringLiteral("tree"))), filesUnder(tree)) << transcripts();
+    seed = 0;
+    for (const auto &entry : entries)
+        EXPECT_EQ(readFile(received(QStringLiteral("tree/") + entry.first)), patternBytes(entry.second, ++seed))
+            << entry.first.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
+                         ::testing::Values(PathCase{"Direct", ""},
+                                           PathCase{"ThroughTheProxy", ", \"directCandidates\": false"},
+                                           PathCase{"InBand", ", \"bytestreams\": false"}),
+                         [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
+
+TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
+    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
+}
+
+// Slow enough that the transfer is still running when the test acts on it.
+const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
+constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
+
+class XmppCancel : public XmppTransfer, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(XmppCancel, EitherSideCancelsARunningTransfer)
+{
+    const bool bySender = GetParam();
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    HostProcess &canceller = bySender ? alice : bob;
+    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    canceller.write("click Cancel");
+    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
+    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, XmppCancel, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+    return std::string(info.param ? "BySender" : "ByReceiver");
+});
+
+TEST_F(XmppTransfer, APausedTransferResumesAndCompletes)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    alice.write("click Pause");
+    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+}
+
+TEST_F(XmppTransfer, AReceiverGoingOfflineEndsTheTransferOnTheSender)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 5)));
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
+    bob.kill();
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    const QString outcome = alice.waitForLine(QStringLiteral("transfer "), 0);
+    EXPECT_TRUE(outcome.endsWith(QLatin1String(" offline")) || outcome.endsWith(QLatin1String(" failed"))) << transcripts();
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("big.bin"))));
+}
+
+TEST_F(XmppTransfer, AUserWithTwoLoginsReceivesOnTheOneThatAnswers)
+{
+    // Bob's second login sees the request but leaves it unanswered.
+    HostProcess bobElsewhere;
+    bobElsewhere.start({QStringLiteral("--xmpp"), accountFile(QStringLiteral("bob"), QStringLiteral("laptop")), QStringLiteral("--profile"),
+                        path(QStringLiteral("bob-laptop-profile")), QStringLiteral("--answer"), QStringLiteral("none"),
+                        QStringLiteral("--timeout"), QStringLiteral("150")});
+    ASSERT_FALSE(bobElsewhere.waitForLine(QStringLiteral("listening")).isEmpty()) << bobElsewhere.transcript().toStdString();
+    ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "to both logins"));
+    startBoth({}, {}, {path(QStringLiteral("note.txt"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts() << bobElsewhere.transcript().toStdString();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("note.txt"))), "to both logins");
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("bob-laptop-profile/Documents/Received Files/note.txt"))));
+    bobElsewhere.kill();
+}
+
+class XmppApart : public XmppTransfer
+{
+protected:
+    // The server starts once the namespaces exist: it listens on their side of the links too.
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        const QString why = networks.setUp();
+        if (!why.isEmpty())
+            GTEST_SKIP() << "no separate network namespaces: " << why.toStdString();
+        server.listenAlsoOn({networks.serverAddress(0), networks.serverAddress(1)}, networks.serverAddress(0));
+        startServer();
+    }
+
+    SeparateNetworks networks;
+};
+
+TEST_F(XmppApart, HostsThatCannotReachEachOtherSendThroughTheProxy)
+{
+    const QByteArray bytes = patternBytes(2 * 1024 * 1024 + 3, 21);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("apart.bin")), bytes));
+    const auto arguments = [this](const QString &user, int side) {
+        return QStringList{QStringLiteral("--xmpp"),
+                           accountFile(user, QStringLiteral("host"), QByteArray(), QString(), networks.serverAddress(side)),
+                           QStringLiteral("--profile"), path(user), QStringLiteral("--timeout"), QStringLiteral("150")};
+    };
+    bob.setLauncher(networks.launcher(1));
+    bob.start(arguments(QStringLiteral("bob"), 1));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    alice.setLauncher(networks.launcher(0));
+    alice.start(arguments(QStringLiteral("alice"), 0)
+                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("apart.bin"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("apart.bin"))), bytes);
+}
+
+TEST_F(XmppTransfer, AfterTheServerReturnsTheHostsLogInAgainAndSeeEachOther)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    alice.start(hostArguments(QStringLiteral("alice")));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("online ")).isEmpty()) << transcripts();
+    server.stop();
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("offline ")).isEmpty()) << transcripts();
+    const QString why = server.restart();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    EXPECT_FALSE(alice.waitForLine(QStringLiteral("online "), 60000).isEmpty()) << transcripts();
+    EXPECT_FALSE(bob.waitForLine(QStringLiteral("online "), 60000).isEmpty()) << transcripts();
+    alice.kill();
+    bob.kill();
+}
+
+TEST_F(XmppTransfer, PlainMessagesGoBothWaysWithAnyClientOfTheNetwork)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    TestClient alice2;
+    ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/phone"), Secret.arg(QStringLiteral("alice"))));
+    QString replied;
+    QObject::connect(&alice2.client, &QXmppClient::messageReceived, [&replied](const QXmppMessage &message) {
+        if (message.type() == QXmppMessage::Chat)
+            replied = message.body();
+    });
+    QXmppMessage hello;
+    hello.setTo(QStringLiteral("bob@localhost"));
+    hello.setType(QXmppMessage::Chat);
+    hello.setBody(QStringLiteral("hello <b>bob</b>"));
+    alice2.client.sendPacket(hello);
+    QString arrived;
+    for (int waited = 0; waited < 100 && arrived.isEmpty(); ++waited) {
+        QEventLoop pump; // the test's client sends from this event loop
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+        arrived = bob.waitForLine(QStringLiteral("message from "), 0);
+    }
+    ASSERT_TRUE(arrived.endsWith(QLatin1String(": hello <b>bob</b>"))) << bob.transcript().toStdString();
+    const QString aliceId = arrived.section(QLatin1Char(' '), 2, 2).chopped(1);
+    bob.write("say " + aliceId.toUtf8() + " hi back");
+    for (int waited = 0; waited < 100 && replied.isEmpty(); ++waited) {
+        QEventLoop pump;
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+    }
+    EXPECT_EQ(replied.toStdString(), "hi back") << bob.transcript().toStdString();
+    bob.kill();
+}
+
+TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
+{
+    QImage photo(32, 32, QImage::Format_ARGB32);
+    photo.fill(QColor(200, 30, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "PNG"));
+    TestClient alice2;
+    ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/phone"), Secret.arg(QStringLiteral("alice"))));
+    QXmppVCardIq card;
+    card.setType(QXmppIq::Set);
+    card.setPhoto(png);
+    card.setPhotoType(QStringLiteral("image/png"));
+    ASSERT_EQ(alice2.ask(card).toStdString(), "result");
+
+    XmppAccount account;
+    QString error;
+    ASSERT_TRUE(account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) << error.toStdString();
+    XmppTransport transport(account);
+    Roster contacts;
+    ASSERT_TRUE(transport.logIn(contacts, 20000, error)) << error.toStdString();
+    const Roster::User *alice = contacts.findUser(XmppTransport::userIdFor(QStringLiteral("alice@localhost")));
+    ASSERT_NE(alice, nullptr);
+    EXPECT_EQ(alice->displayName.toStdString(), "Alice") << "the roster's name";
+    QImage picture;
+    for (int waited = 0; waited < 100 && picture.isNull(); ++waited) {
+        QEventLoop pump;
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+        picture = transport.userPicture(*alice);
+    }
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(200, 30, 40));
+}
+
+TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
+{
+    // Another authority than the one that signed the server's certificate.
+    PrivateProsody other;
+    ASSERT_TRUE(other.start().isEmpty());
+    const QString account = accountFile(QStringLiteral("bob"), QStringLiteral("host"), QByteArray(), other.caFile());
+    bob.start({QStringLiteral("--xmpp"), account, QStringLiteral("--profile"), path(QStringLiteral("bob"))});
+    EXPECT_EQ(bob.finish(30000), 64) << bob.transcript().toStdString();
+    EXPECT_TRUE(bob.transcript().contains(QStringLiteral("not trusted"))) << bob.transcript().toStdString();
+}
+
+TEST_F(XmppTransfer, AWrongPasswordIsRefusedAndNeverShown)
+{
+    const QString account = accountFile(QStringLiteral("bob"), QStringLiteral("host"));
+    ASSERT_TRUE(writeFile(path(QStringLiteral("bob-host/password")), "not-the-password-91c"));
+    bob.start({QStringLiteral("--xmpp"), account, QStringLiteral("--profile"), path(QStringLiteral("bob"))});
+    EXPECT_EQ(bob.finish(30000), 64) << bob.transcript().toStdString();
+    EXPECT_TRUE(bob.transcript().contains(QStringLiteral("refused the login"))) << bob.transcript().toStdString();
+    EXPECT_FALSE(bob.transcript().contains(QStringLiteral("not-the-password")));
+}
+
+TEST_F(XmppTransfer, DocumentsAndStreamOffersFromStrangersAreRefused)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    const QString bobLogin = QStringLiteral("bob@localhost/host");
+
+    // mallory is not in bob's roster: a document from there never reaches the plugin.
+    TestClient mallory;
+    ASSERT_TRUE(mallory.logIn(server, QStringLiteral("mallory@localhost/x"), Secret.arg(QStringLiteral("mallory"))));
+    QXmppElement frame;
+    frame.setTagName(QStringLiteral("frame"));
+    frame.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    frame.setValue(QStringLiteral("AAAAB21lc3NhZ2UAAAAFPHgvPg=="));
+    QXmppMessage message;
+    message.setTo(bobLogin);
+    message.setExtensions({frame});
+    mallory.client.sendPacket(message);
+    const QString dropped = QStringLiteral("xmpp: dropped a stanza from mallory@localhost");
+    QString errors; // the warning goes to the error output, which each transcript drains
+    for (int waited = 0; waited < 50 && !errors.contains(dropped); ++waited) {
+        // The test's own client sends from this event loop.
+        QEventLoop pump;
+        QTimer::singleShot(100, &pump, &QEventLoop::quit);
+        pump.exec();
+        errors += bob.transcript().section(QStringLiteral("\n[stderr] "), -1);
+    }
+    EXPECT_TRUE(errors.contains(dropped)) << errors.toStdString();
+
+    TestClient alice2;
+    ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/other"), Secret.arg(QStringLiteral("alice"))));
+    const QString announced = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const auto streamOpen = [&](const QString &sid) {
+        auto open = std::make_unique<QXmppByteStreamIq>();
+        open->setType(QXmppIq::Set);
+        open->setTo(bobLogin);
+        open->setSid(sid);
+        QXmppByteStreamIq::StreamHost host;
+        host.setJid(QStringLiteral("proxy.localhost"));
+        host.setHost(QStringLiteral("127.0.0.1"));
+        host.setPort(server.proxyPort());
+        open->setStreamHosts({host});
+        return open;
+    };
+    // A stream nobody announced is refused, to a contact and to a stranger alike.
+    const QString unknown = QStringLiteral("fedcba9876543210fedcba9876543210");
+    EXPECT_EQ(alice2.ask(*streamOpen(unknown)).toStdString(), "error");
+    EXPECT_EQ(mallory.ask(*streamOpen(unknown)).toStdString(), "error");
+
+    // A stream the contact announced opens only for that very login.
+    QXmppElement offer;
+    offer.setTagName(QStringLiteral("offer"));
+    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    offer.setAttribute(QStringLiteral("sid"), announced);
+    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
+    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    QXmppMessage announcement;
+    announcement.setTo(bobLogin);
+    announcement.setExtensions({offer});
+    alice2.client.sendPacket(announcement);
+    EXPECT_EQ(mallory.ask(*streamOpen(announced)).toStdString(), "error");
+    EXPECT_EQ(alice2.ask(*streamOpen(announced)).toStdString(), "result") << "the offer was still open";
+    EXPECT_EQ(alice2.ask(*streamOpen(announced)).toStdString(), "error") << "an offer opens one stream";
+    bob.kill();
+}
+
+} // namespace
