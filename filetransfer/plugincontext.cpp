@@ -12,6 +12,7 @@
 #include "lib_qelvan/xmlnode.h"
 #include "pluginapi/ipluginhost.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -40,7 +41,10 @@ PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host)
                                 const std::vector<FileInfo> &entries, int32_t totalFilesCount, uint64_t totalSize) {
         sessions.startSending(&partner, targetFolder, entries, totalFilesCount, totalSize);
     };
-    hooks.chooseFiles = [](const QStringList &recipients) { return FileDirDialog::chooseFiles(recipients); };
+    // Over the window the send was started from, as its child.
+    hooks.chooseFiles = [](const QStringList &recipients) {
+        return FileDirDialog::chooseFiles(recipients, QApplication::activeWindow());
+    };
     hooks.indexFolders = [](const QString &baseFolder, const QStringList &recipients, const QStringList &paths) {
         auto *dialog = new ProcessingFilesDialog(baseFolder, recipients);
         dialog->indexPaths(paths);
@@ -237,5 +241,8 @@ bool PluginContext::isScanConfigured() const
 
 void PluginContext::updateSendToShortcut()
 {
+    // Headless clients and test runs leave the user's desktop alone.
+    if (!host || !host->hasDesktopSession())
+        return;
     SendToIntegration::update(settings.explorerIntegration, applicationName(), QCoreApplication::applicationFilePath());
 }

@@ -50,7 +50,7 @@ public:
     void saveSettings();
     // Whether received files are to be scanned.
     bool isScanConfigured() const;
-    // The "send to" desktop entry follows explorerIntegration.
+    // The "send to" entries of a desktop session follow explorerIntegration.
     void updateSendToShortcut();
 
     // The product name for titles, empty without a host.

@@ -6,6 +6,7 @@
 
 #include "pluginapi/iplugin.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -38,7 +39,11 @@ QIcon initialsIcon(const QString &name, bool online)
     painter.drawEllipse(0, 0, 32, 32);
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, name.left(1).toUpper());
-    return QIcon(pixmap);
+    // The style's tint of a selected row would wash the initial out.
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
 }
 
 } // namespace
@@ -71,6 +76,8 @@ HostWindow::HostWindow(PluginHost *pluginHost, QWidget *parent) : QMainWindow(pa
 
 void HostWindow::setupUi()
 {
+    // Every window of the client without one of its own, the contact picker included.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("user-available"), initialsIcon(QStringLiteral("T"), true)));
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     auto *splitter = new QSplitter(central);
@@ -106,7 +113,7 @@ void HostWindow::setupUi()
     QAction *send = menu->addAction(plugin ? QString::fromUtf16(plugin->actionTitle()) : QString());
     send->setObjectName(QStringLiteral("actionSendFiles"));
     connect(send, &QAction::triggered, this, &HostWindow::onSendFiles);
-    QAction *settings = menu->addAction(tr("Settings"));
+    QAction *settings = menu->addAction(tr("Settings…"));
     settings->setObjectName(QStringLiteral("actionSettings"));
     connect(settings, &QAction::triggered, this, [this] {
         if (IPlugin *loaded = host->plugin())

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "headlessdriver.h"
+#include "hostlanguage.h"
 #include "hostnetwork.h"
 #include "hostwindow.h"
 #include "pluginhost.h"
 #include "roster.h"
+#include "sendtolauncher.h"
+#include "sendtolistener.h"
 #include "tcpmoduleconnection.h"
 #include "xmppaccount.h"
 #include "xmpptransport.h"
@@ -30,6 +33,15 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "ft-host: %s\n", qPrintable(message));
     return 64;
+}
+
+// A "/SendTo" launch from the file manager: the files go to the user's running host.
+int handOverSendTo(const QStringList &paths, const QString &profileFolder)
+{
+    if (SendToLauncher::handOver(paths, profileFolder))
+        return 0;
+    SendToLauncher::tellNoHost();
+    return 69;
 }
 
 } // namespace
@@ -68,11 +80,32 @@ int main(int argc, char *argv[])
     const QCommandLineOption xmppOption(QStringLiteral("xmpp"),
                                         QStringLiteral("Log in to the messaging account this file describes, instead of a roster."),
                                         QStringLiteral("file"));
-    parser.addOptions({xmppOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("The language of the windows, such as de (default: from LANGUAGE or LANG)."),
+                                            QStringLiteral("code"));
+    parser.addOptions({xmppOption, languageOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
                        answerOption, targetOption, sendOption, timeoutOption});
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
     parser.process(application);
 
+    const QString language = parser.isSet(languageOption) ? HostLanguage::normalise(parser.value(languageOption))
+                                                          : HostLanguage::fromEnvironment();
+    if (language.isEmpty())
+        return fail(QStringLiteral("--language needs a language code such as de"));
+    HostLanguage hostLanguage;
+    hostLanguage.install(language);
+
+    QStringList paths;
+    bool sendTo = false;
+    for (const QString &argument : parser.positionalArguments()) {
+        if (argument == QLatin1String("/SendTo"))
+            sendTo = true;
+        else
+            paths << QFileInfo(argument).absoluteFilePath();
+    }
+    if (sendTo && !parser.isSet(rosterOption) && !parser.isSet(userOption) && !parser.isSet(xmppOption))
+        return handOverSendTo(paths, parser.isSet(profileOption) ? QFileInfo(parser.value(profileOption)).absoluteFilePath()
+                                                                 : QString());
     Roster roster;
     QString error;
     QByteArray userId;
@@ -116,21 +149,22 @@ int main(int argc, char *argv[])
                                     ? parser.value(profileOption)
                                     : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                           + QLatin1Char('/') + QString::fromUtf8(loginKey).replace(QLatin1Char('/'), QLatin1Char('_'));
+    hostOptions.language = language;
+    const bool headless = parser.isSet(headlessOption);
+    hostOptions.desktopSession = !headless;
+    // One window-mode host per profile: a second start hands its files to the first.
+    SendToListener sendToListener;
+    if (!headless && sendToListener.listen(hostOptions.profileFolder) == SendToListener::Outcome::ProfileTaken) {
+        if (paths.isEmpty())
+            return fail(QStringLiteral("another ft-host has this profile open"));
+        return handOverSendTo(paths, hostOptions.profileFolder);
+    }
     TcpModuleConnection::setRateLimit(parser.value(rateOption).toLongLong());
     PluginHost host(roster, userId, loginKey, network.get(), hostOptions);
     if (!host.start(error))
         return fail(error);
 
-    QStringList paths;
-    bool sendTo = false;
-    for (const QString &argument : parser.positionalArguments()) {
-        if (argument == QLatin1String("/SendTo"))
-            sendTo = true;
-        else
-            paths << QFileInfo(argument).absoluteFilePath();
-    }
-
-    if (parser.isSet(headlessOption)) {
+    if (headless) {
         qInstallMessageHandler(quietHandler);
         HeadlessDriver::Options driverOptions;
         const QString answer = parser.value(answerOption);
@@ -150,6 +184,11 @@ int main(int argc, char *argv[])
     HostWindow window(&host);
     window.show();
     QObject::connect(&window, &HostWindow::closed, &application, &QApplication::quit);
+    QObject::connect(&sendToListener, &SendToListener::pathsReceived, &host, [&host, &window](const QStringList &received) {
+        window.raise();
+        window.activateWindow();
+        host.sendFiles({}, received);
+    });
     if (!paths.isEmpty()) {
         const QStringList recipients = parser.isSet(sendOption) && !sendTo ? QStringList{QString::fromUtf8(recipient)}
                                                                              : QStringList();

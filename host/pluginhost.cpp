@@ -106,7 +106,7 @@ bool PluginHost::start(QString &error)
     connect(network, &HostTransport::dataConnectionArrived, this, &PluginHost::onDataConnection);
 
     loaded->setHost(this);
-    loaded->setLanguage("en");
+    loaded->setLanguage(options.language.toUtf8().constData());
     loaded->onLogin();
     running = true;
     return network->listen(error);

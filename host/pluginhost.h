@@ -34,6 +34,8 @@ public:
     struct Options {
         QString pluginPath;
         QString profileFolder; // holds "data" (the plugin's) and "Documents"
+        QString language = QStringLiteral("en");
+        bool desktopSession = false; // a window for a person, not a headless run
     };
 
     // The transport carries this login's documents and data connections; it outlives the host.
@@ -102,6 +104,7 @@ public:
     void openLink(const char *link, IVariable *result) override;
     void formatTitleName(IVariable *) override {}
     void formatDisplayName(IVariable *name, int maxLength) override;
+    bool hasDesktopSession() override { return options.desktopSession; }
 
 signals:
     void noticeShown(const QString &text);

@@ -85,4 +85,7 @@ public:
     virtual void formatTitleName(IVariable *name) = 0;
     // Rewrites the name in name into its shown form; maxLength as the host defines it.
     virtual void formatDisplayName(IVariable *name, int maxLength) = 0;
+    // Whether a person uses this client in a desktop session, so that the plugin may offer its
+    // send-to entries in the user's file manager; a client without windows keeps the default.
+    virtual bool hasDesktopSession() { return false; }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "antivir/antivirussettings.h"
 
+#include "opensdialog.h"
 #include "plugincontext.h"
 
 #include <QCheckBox>
@@ -188,7 +189,7 @@ void AntivirusSettings::retranslateUi()
     rbInstalledAv->setText(tr("Use installed antivirus product"));
     rbCustom->setText(tr("Use custom tools"));
     lblPath->setText(tr("Executable path"));
-    btnBrowse->setText(tr("Browse"));
+    btnBrowse->setText(opensDialog(tr("Browse")));
     lblCmdLine->setText(tr("Command arguments"));
     lblArgInfo->setText(tr("Use $path for target path"));
     btnOk->setText(tr("OK"));

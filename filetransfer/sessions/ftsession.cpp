@@ -4,6 +4,7 @@
 #include "controlmessages.h"
 #include "lib_qelvan/handover.h"
 #include "messageboxes.h"
+#include "opensdialog.h"
 #include "pathconvert.h"
 #include "plugincontext.h"
 #include "pluginimpl.h"
@@ -149,7 +150,7 @@ void FTSession::announceRequest()
 
     QString description = notice + QStringLiteral("\r\n\r\n");
     for (size_t i = 0; i < entryList.size() && i < 3; ++i)
-        description += QString::fromStdString(entryList[i].relativePath) + QStringLiteral("\r\n");
+        description += pathconvert::toQtPath(entryList[i].relativePath) + QStringLiteral("\r\n");
     if (entryList.size() >= 4)
         description += QStringLiteral("...");
 
@@ -169,7 +170,11 @@ void FTSession::announceRequest()
                    {2, QT_TRANSLATE_NOOP("QObject", "Save as"), QT_TRANSLATE_NOOP("QObject", "Save the files to a custom folder")},
                    {4, QT_TRANSLATE_NOOP("QObject", "Reject"), QT_TRANSLATE_NOOP("QObject", "Reject the file transfer")}};
     for (const auto &action : actions) {
-        const std::u16string label = QCoreApplication::translate("QObject", action.label).toStdU16String();
+        QString shown = QCoreApplication::translate("QObject", action.label);
+        // "Save as" opens the chooser of a folder.
+        if (action.action == 2)
+            shown = opensDialog(shown);
+        const std::u16string label = shown.toStdU16String();
         const std::u16string longer = QCoreApplication::translate("QObject", action.description).toStdU16String();
         notification->addAction(action.action, label.c_str(), longer.c_str());
     }

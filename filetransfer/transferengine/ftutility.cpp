@@ -26,9 +26,11 @@ QString FTUtility::formatSize(uint64_t bytes, bool perSecond)
 
     // Only units of 1024 bytes and more leave a remainder; its digit is the truncated
     // tenth, so 1.99 KB reads 1.9 KB and never rounds up to a whole unit.
+    // A language that writes a decimal comma says so in its catalogue ("40,5 MB").
     QString text = remainder == 0
         ? QStringLiteral("%1 %2").arg(QString::number(whole), word)
-        : QStringLiteral("%1.%2 %3").arg(QString::number(whole), QString::number(remainder * 10 / unit), word);
+        : QCoreApplication::translate("FTUtility", "%1.%2 %3")
+              .arg(QString::number(whole), QString::number(remainder * 10 / unit), word);
     if (perSecond)
         text += QLatin1Char('/') + QCoreApplication::translate("FTUtility", "sec");
     return text;

@@ -150,13 +150,14 @@ void FileDirDialog::setupSingleUi()
     single->btnOpenManager->setObjectName(QStringLiteral("btnOpenManager"));
     single->btnOpenManager->setMinimumHeight(41);
     single->mainGridLayout->addWidget(single->btnOpenManager, 2, 0, 1, 1);
+    addCancelButton(single->mainGridLayout, 3);
 }
 
 void FileDirDialog::setupMultipleUi()
 {
     multiple = new MultipleForm;
     setObjectName(QStringLiteral("FileDirMultipleDialog"));
-    resize(488, 279);
+    resize(488, 320);
 
     multiple->gridLayout = new QGridLayout(this);
     multiple->gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -185,12 +186,27 @@ void FileDirDialog::setupMultipleUi()
     // The header's default indicator would sort the names from Z to A.
     multiple->treeUsers->sortByColumn(0, Qt::AscendingOrder);
     multiple->gridLayout->addWidget(multiple->treeUsers, 3, 0, 1, 1);
+    addCancelButton(multiple->gridLayout, 4);
 
     retranslateUi();
 }
 
+void FileDirDialog::addCancelButton(QGridLayout *layout, int row)
+{
+    auto *buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setProperty("class", QStringLiteral("Button FileTransfer"));
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons, row, 0, 1, 1);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 void FileDirDialog::retranslateUi()
 {
+    // The word the other windows of the plugin already translate.
+    btnCancel->setText(QCoreApplication::translate("ProcessingFilesDialog", "Cancel"));
     if (multiple) {
         setWindowTitle(QCoreApplication::translate("FileDirMultipleDialog", "Send files or folder"));
         multiple->lblTargetUsers->setText(QCoreApplication::translate("FileDirMultipleDialog", "Target users"));

@@ -72,10 +72,12 @@ private:
     void setupMultipleUi();
     void retranslateUi();
     void fillUsers();
+    void addCancelButton(QGridLayout *layout, int row);
     void updateAvatar();
 
     SingleForm *single = nullptr;     // owned; null with several recipients
     MultipleForm *multiple = nullptr; // owned; null with one recipient
+    QPushButton *btnCancel = nullptr;
     QStringList recipients;
     QStringList paths;
     bool several = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "filedirframe.h"
 
+#include "opensdialog.h"
+
 #include <QEvent>
 #include <QVariant>
 #include <QLabel>
@@ -32,8 +34,9 @@ void FileDirFrame::setupUi()
 
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->setSpacing(4);
+    // Clear of the frame's border, so that no first or last letter of a text is cut.
+    verticalLayout->setContentsMargins(8, 8, 8, 8);
 
     lblChoose = new QLabel(this);
     lblChoose->setObjectName(QStringLiteral("lblChoose"));
@@ -61,8 +64,8 @@ void FileDirFrame::retranslateUi()
 {
     setWindowTitle(tr("Send files or folder"));
     lblChoose->setText(tr("Please select"));
-    btnFiles->setText(tr("Send files"));
-    btnFolder->setText(tr("Send folder"));
+    btnFiles->setText(opensDialog(tr("Send files")));
+    btnFolder->setText(opensDialog(tr("Send folder")));
 }
 
 void FileDirFrame::changeEvent(QEvent *event)

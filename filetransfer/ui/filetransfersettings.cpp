@@ -2,6 +2,7 @@
 #include "ui/filetransfersettings.h"
 
 #include "antivir/antivirussettings.h"
+#include "opensdialog.h"
 #include "pathconvert.h"
 #include "plugincontext.h"
 
@@ -147,12 +148,12 @@ void FileTransferSettings::retranslateUi()
     setWindowTitle(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "File Transfer Settings")));
     checkCloseSendDialog->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Close Send File dialog when file transfer completes")));
     checkCloseReceiveDialog->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Close Receive File dialog when file transfer completes")));
-    checkExplorerIntegration->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Allow to send files from Windows Explorer")));
+    checkExplorerIntegration->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Allow sending files from the file manager")));
     checkKeepTheLastSavePath->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Keep the last save path as default path")));
     lblInformation->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Save received files in this folder")));
     btnBrowse->setToolTip(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Browse")));
     btnBrowse->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "...")));
-    btnAvSettings->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Antivirus settings")));
+    btnAvSettings->setText(opensDialog(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Antivirus settings"))));
     btnOk->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "OK")));
     btnCancel->setText(settingsText(QT_TRANSLATE_NOOP("FileTransferSettingsClass", "Cancel")));
 }

@@ -62,10 +62,23 @@ QIcon skinIcon(const char *name)
 {
     IPluginHost *h = host();
     const char *path = h ? h->skinResource(name) : nullptr;
-    if (!path || !*path)
-        return QIcon();
-    const QString file = QString::fromUtf8(path);
-    return QFileInfo::exists(file) ? QIcon(file) : QIcon();
+    const QString file = QString::fromUtf8(path ? path : "");
+    const QIcon skin = !file.isEmpty() && QFileInfo::exists(file) ? QIcon(file) : QIcon();
+    // The desktop's icon theme first, so that the states look like the rest of the desktop.
+    static const struct {
+        const char *skin;
+        const char *theme;
+    } themed[] = {
+        {"filetransfer/completed.png", "emblem-ok-symbolic"},
+        {"filetransfer/failed.png", "dialog-error"},
+        {"filetransfer/pause.png", "media-playback-pause"},
+        {"filetransfer/bug.png", "security-low"},
+    };
+    for (const auto &entry : themed) {
+        if (qstrcmp(entry.skin, name) == 0)
+            return QIcon::fromTheme(QLatin1String(entry.theme), skin);
+    }
+    return skin;
 }
 
 QString formatDisplayName(const IUser &user)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "requestdialog.h"
 
+#include "opensdialog.h"
 #include "pathconvert.h"
 #include "pluginapi/iimage.h"
 #include "pluginapi/ipluginhost.h"
@@ -175,12 +176,20 @@ RequestDialog::RequestDialog(FTSession *session, QWidget *parent)
 
     updateAvatar();
     updateDisplayName();
+    updateNameAlignment();
 
     shownLocation = startFolder();
     updateTargetPathView();
 }
 
 RequestDialog::~RequestDialog() = default;
+
+void RequestDialog::updateNameAlignment()
+{
+    // A label aligns by its own text's direction: a Latin name would leave the picture's side
+    // in a right-to-left window.
+    lblDisplayName->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+}
 
 void RequestDialog::setupUi()
 {
@@ -277,7 +286,7 @@ void RequestDialog::retranslateUi()
     treeFiles->headerItem()->setText(1, tr("Size"));
     lblTargetPath->setText(tr("Save to:"));
     btnSave->setText(tr("Save"));
-    btnSaveAs->setText(tr("Save as"));
+    btnSaveAs->setText(opensDialog(tr("Save as")));
     btnReject->setText(tr("Reject"));
     // The fixed minimum would let the layout squeeze a longer translation; the text decides.
     for (QPushButton *button : {btnSave, btnSaveAs, btnReject})
@@ -518,6 +527,9 @@ void RequestDialog::changeEvent(QEvent *event)
     case QEvent::LanguageChange:
         retranslateUi();
         updateRequestLabels();
+        break;
+    case QEvent::LayoutDirectionChange:
+        updateNameAlignment();
         break;
     default:
         break;

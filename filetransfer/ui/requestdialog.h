@@ -64,6 +64,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateNameAlignment();
     void setupUi();
     void retranslateUi();
     void updateRequestLabels();

@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -124,6 +126,7 @@ TransferFrame::TransferFrame(FTSession *session, QWidget *parent)
     lblSpeed->setText(FTUtility::formatSize(0, true));
     lblReceivedDataSize->setText(FTUtility::formatSize(0));
     updateAvatar();
+    updateProgressColors();
     currentState = sending ? StateWaitingToAccept : StateConnecting;
     updateTexts();
 }
@@ -149,7 +152,9 @@ void TransferFrame::setupUi()
     frmControlFrame->setFrameShadow(QFrame::Sunken);
     grdControlLayout = new QGridLayout(frmControlFrame);
     grdControlLayout->setObjectName(QStringLiteral("grdControlLayout"));
-    grdControlLayout->setContentsMargins(0, 0, 0, 0);
+    // The frame draws its border inside its own rectangle: the picture stays clear of it.
+    const int border = frmControlFrame->frameWidth();
+    grdControlLayout->setContentsMargins(border, border, border, border);
 
     lblAvatar = new QLabel(frmControlFrame);
     lblAvatar->setObjectName(QStringLiteral("lblAvatar"));
@@ -173,13 +178,13 @@ void TransferFrame::setupUi()
     btnDetails->setObjectName(QStringLiteral("btnDetails"));
     btnDetails->setFixedSize(23, 23);
     btnDetails->setCheckable(true);
-    btnDetails->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+    btnDetails->setIcon(QIcon::fromTheme(QStringLiteral("go-down"), style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)));
     grdControlLayout->addWidget(btnDetails, 0, 3);
 
     btnClose = new QPushButton(frmControlFrame);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFixedSize(23, 23);
-    btnClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnClose->setIcon(QIcon::fromTheme(QStringLiteral("window-close"), style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
     grdControlLayout->addWidget(btnClose, 0, 4);
 
     horizontalLayout = new QHBoxLayout();
@@ -195,6 +200,8 @@ void TransferFrame::setupUi()
     pbPercents->setRange(0, progressMaximum);
     pbPercents->setValue(0);
     pbPercents->setTextVisible(true);
+    // The frame's other figures are written with Latin digits: one digit system per line.
+    pbPercents->setLocale(QLocale::c());
     horizontalLayout->addWidget(pbPercents);
     grdControlLayout->addLayout(horizontalLayout, 1, 1, 1, 4);
 
@@ -1190,6 +1197,21 @@ void TransferFrame::changeEvent(QEvent *event)
         updateTexts();
     else if (event->type() == QEvent::StyleChange)
         updateAvatar();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        updateProgressColors();
+}
+
+void TransferFrame::updateProgressColors()
+{
+    // Right to left, the style writes the percentage over the empty part of the bar in the
+    // colour meant for the filled part, white on white: one colour for both keeps it readable.
+    if (!isRightToLeft()) {
+        pbPercents->setPalette(QPalette());
+        return;
+    }
+    QPalette colours = palette();
+    colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+    pbPercents->setPalette(colours);
 }
 
 void TransferFrame::setCollapsed(bool value)

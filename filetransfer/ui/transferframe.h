@@ -170,6 +170,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void updateProgressColors();
     void setupUi();
     void retranslateUi();
     void connectSignals();

@@ -5,10 +5,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 class SendToTest : public PluginFixture
 {
 protected:
+    void SetUp() override
+    {
+        PluginFixture::SetUp();
+        host.desktopSession = true;
+    }
+    QString serviceMenu() const { return path(QStringLiteral("xdg/kio/servicemenus/Tavrin-sendto.desktop")); }
+    QString script() const { return path(QStringLiteral("xdg/nautilus/scripts/Send to contact\u2026")); }
     QString entry(const QString &name = QStringLiteral("Tavrin")) const
     {
         return path(QStringLiteral("xdg/applications/%1.desktop").arg(name));
@@ -28,6 +36,49 @@ TEST_F(SendToTest, LoginOfAnUnmanagedInstallationWritesTheEntry)
     EXPECT_TRUE(text.contains("\nType=Application\n"));
     EXPECT_TRUE(text.contains("\nName=Tavrin\n"));
     EXPECT_TRUE(text.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\" /SendTo %F\n"));
+    EXPECT_TRUE(text.contains("\nIcon=document-send\n"));
+    // Listed as an opener of folders, it would become their default one.
+    EXPECT_FALSE(text.contains("inode/directory"));
+}
+
+// Every test run and headless client once wrote an entry that started it with "/SendTo".
+TEST_F(SendToTest, AClientWithoutADesktopSessionLeavesTheDesktopAlone)
+{
+    host.desktopSession = false;
+    makeFile(QStringLiteral("xdg/applications/Tavrin.desktop"), "the user's own");
+    plugin->onLogin();
+    EXPECT_EQ(entryText(), QByteArray("the user's own"));
+    EXPECT_FALSE(QFile::exists(serviceMenu()));
+    EXPECT_FALSE(QFile::exists(script()));
+}
+
+TEST_F(SendToTest, TheContextActionsComeAndGoWithTheSetting)
+{
+    plugin->onLogin();
+    const QByteArray executable = QCoreApplication::applicationFilePath().toUtf8();
+    QFile menu(serviceMenu());
+    ASSERT_TRUE(menu.open(QIODevice::ReadOnly));
+    const QByteArray menuText = menu.readAll();
+    EXPECT_TRUE(menuText.contains("\nX-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"));
+    EXPECT_TRUE(menuText.contains("\nName=Send to contact\u2026\n"));
+    EXPECT_TRUE(menuText.contains("\nExec=\"" + executable + "\" /SendTo %F\n"));
+    QFile gnome(script());
+    ASSERT_TRUE(gnome.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gnome.readAll(), "#!/bin/sh\nexec '" + executable + "' /SendTo \"$@\"\n");
+    // KDE lists only executable service menus; GNOME Files runs only executable scripts.
+    EXPECT_TRUE(QFileInfo(serviceMenu()).permissions() & QFile::ExeOwner);
+    EXPECT_TRUE(QFileInfo(script()).permissions() & QFile::ExeOwner);
+
+    context().settings.explorerIntegration = false;
+    context().saveSettings();
+    EXPECT_FALSE(QFile::exists(serviceMenu()));
+    EXPECT_FALSE(QFile::exists(script()));
+}
+
+TEST(SendToScript, TheExecutableIsOneShellWord)
+{
+    EXPECT_EQ(SendToIntegration::scriptText(QStringLiteral("/opt/it's $here/host")),
+              QByteArray("#!/bin/sh\nexec '/opt/it'\\''s $here/host' /SendTo \"$@\"\n"));
 }
 
 TEST_F(SendToTest, TurningTheSettingOffRemovesTheEntry)

@@ -204,6 +204,7 @@ public:
     void postChatEvent(const char *text, const char *userId, const char *sessionId, int kind,
                        const char *moduleName) override;
     bool isManaged() override { return managed; }
+    bool hasDesktopSession() override { return desktopSession; }
     const char *documentsFolder() override { return documents.c_str(); }
     const char *pluginDataFolder() override { return dataFolder.c_str(); }
     bool userPicture(const char *userId, IImage *image, int flags1, int flags2) override;
@@ -245,6 +246,7 @@ public:
     std::string documents;
     std::string dataFolder;
     bool managed = false;
+    bool desktopSession = false;
     // What allowClose answers.
     bool allowClosing = true;
     TestUser self{"me", u"Me"};

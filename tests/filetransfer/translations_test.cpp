@@ -9,12 +9,15 @@
 #include "ui/filedirframe.h"
 #include "ui/filetransfersettings.h"
 #include "ui/processingfilesdialog.h"
+#include "transferengine/ftutility.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -319,3 +322,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Window> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+class LinuxWordsTest : public PluginFixture, public ::testing::WithParamInterface<const char *>
+{
+};
+
+// Sizes once showed a decimal point in every language ("40.5 MB" in German).
+TEST_P(LinuxWordsTest, SizesUseTheLanguagesDecimalSeparator)
+{
+    plugin->setLanguage(GetParam());
+    // A language of the decimal comma writes one; the others keep the point, Arabic and Persian
+    // too: their own separator between Latin digits turns the figures around ("7٫26" for 26.7).
+    const bool comma = QLocale(QString::fromLatin1(GetParam())).decimalPoint() == QLatin1Char(',');
+    const QString separator = comma ? QStringLiteral(",") : QStringLiteral(".");
+    EXPECT_TRUE(FTUtility::formatSize(40 * 1048576 + 524288).startsWith(QStringLiteral("40") + separator + QStringLiteral("5 ")))
+        << FTUtility::formatSize(40 * 1048576 + 524288).toStdString();
+    EXPECT_TRUE(FTUtility::formatSize(1536, true).startsWith(QStringLiteral("1") + separator + QStringLiteral("5 ")));
+    EXPECT_FALSE(FTUtility::formatSize(2048).contains(separator)) << "a whole number has no fraction";
+}
+
+// The settings once offered sending "from Windows Explorer".
+TEST_P(LinuxWordsTest, TheSettingsNameTheFileManager)
+{
+    plugin->setLanguage(GetParam());
+    FileTransferSettings window;
+    const auto *check = window.findChild<QCheckBox *>(QStringLiteral("checkExplorerIntegration"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->text().contains(QLatin1String("Windows"), Qt::CaseInsensitive)) << check->text().toStdString();
+    EXPECT_FALSE(check->text().contains(QLatin1String("Explor"), Qt::CaseInsensitive)) << check->text().toStdString();
+    const std::map<std::string, QString> expected{{"en", QStringLiteral("Allow sending files from the file manager")},
+                                                  {"de", QStringLiteral("Senden von Dateien aus der Dateiverwaltung erlauben")}};
+    const auto text = expected.find(GetParam());
+    if (text != expected.end()) {
+        EXPECT_EQ(check->text(), text->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LinuxWordsTest, ::testing::ValuesIn(allLanguages),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });

@@ -88,6 +88,10 @@ These versions are incompatible.</source>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1.%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>بايت</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</source>
         <translation>إغلاق نافذة الاستلام عند اكتمال نقل الملفات</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>السماح بإرسال الملفات من مستكشف Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>السماح بإرسال الملفات من مدير الملفات</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ These versions are incompatible.</source>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>байта</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</source>
         <translation>Затваряне на прозореца за получаване след края на прехвърлянето</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Разрешаване на изпращането на файлове от Windows Explorer</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Разрешаване на изпращането на файлове от файловия мениджър</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ Tyto verze nejsou kompatibilní.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>B</translation>
     </message>
@@ -202,8 +206,8 @@ Tyto verze nejsou kompatibilní.</translation>
         <translation>Po dokončení přenosu zavřít okno příjmu souborů</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Povolit odesílání souborů z Průzkumníka Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Povolit odesílání souborů ze správce souborů</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

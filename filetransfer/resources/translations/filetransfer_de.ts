@@ -88,6 +88,10 @@ Diese Versionen sind nicht kompatibel.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>Bytes</translation>
     </message>
@@ -202,8 +206,8 @@ Diese Versionen sind nicht kompatibel.</translation>
         <translation>Empfangsfenster nach Abschluss der Übertragung schließen</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Senden von Dateien aus dem Windows-Explorer erlauben</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Senden von Dateien aus der Dateiverwaltung erlauben</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

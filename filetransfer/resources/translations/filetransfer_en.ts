@@ -88,6 +88,10 @@ These versions are incompatible.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1.%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>bytes</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</translation>
         <translation>Close Receive File dialog when file transfer completes</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Allow to send files from Windows Explorer</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Allow sending files from the file manager</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

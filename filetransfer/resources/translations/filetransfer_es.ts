@@ -88,6 +88,10 @@ Estas versiones no son compatibles.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>bytes</translation>
     </message>
@@ -202,8 +206,8 @@ Estas versiones no son compatibles.</translation>
         <translation>Cerrar la ventana de recepción al terminar la transferencia</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Permitir enviar archivos desde el Explorador de Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Permitir el envío de archivos desde el gestor de archivos</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

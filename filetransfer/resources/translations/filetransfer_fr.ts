@@ -88,6 +88,10 @@ Ces versions sont incompatibles.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>octets</translation>
     </message>
@@ -202,8 +206,8 @@ Ces versions sont incompatibles.</translation>
         <translation>Fermer la fenêtre de réception à la fin du transfert</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Permettre l&apos;envoi de fichiers depuis l&apos;Explorateur Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Autoriser l&apos;envoi de fichiers depuis le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ These versions are incompatible.</source>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1.%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>בתים</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</source>
         <translation>סגירת חלון הקבלה בסיום העברת הקבצים</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>מתן אפשרות לשלוח קבצים מסייר Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>לאפשר שליחת קבצים ממנהל הקבצים</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ Le due versioni non sono compatibili.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>byte</translation>
     </message>
@@ -202,8 +206,8 @@ Le due versioni non sono compatibili.</translation>
         <translation>Chiudi la finestra di ricezione al termine del trasferimento</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Consenti l&apos;invio di file da Esplora risorse di Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Consenti l&apos;invio di file dal file manager</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ These versions are incompatible.</source>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1.%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>バイト</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</source>
         <translation>ファイル転送の完了時に受信ダイアログを閉じる</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>エクスプローラーからのファイル送信を許可する</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>ファイルマネージャーからのファイル送信を許可する</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

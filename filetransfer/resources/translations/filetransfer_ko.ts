@@ -88,6 +88,10 @@ These versions are incompatible.</source>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1.%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>바이트</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</source>
         <translation>파일 전송이 끝나면 파일 받기 창 닫기</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Windows 탐색기에서 파일 보내기 허용</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>파일 관리자에서 파일 보내기 허용</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

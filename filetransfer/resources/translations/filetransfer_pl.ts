@@ -88,6 +88,10 @@ Te wersje są niezgodne.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>B</translation>
     </message>
@@ -202,8 +206,8 @@ Te wersje są niezgodne.</translation>
         <translation>Zamykaj okno odbierania po zakończeniu transferu</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Zezwalaj na wysyłanie plików z Eksploratora Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Zezwalaj na wysyłanie plików z menedżera plików</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

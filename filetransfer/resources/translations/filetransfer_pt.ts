@@ -88,6 +88,10 @@ Essas versões não são compatíveis.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>bytes</translation>
     </message>
@@ -202,8 +206,8 @@ Essas versões não são compatíveis.</translation>
         <translation>Fechar a janela de recebimento ao concluir a transferência</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Permitir o envio de arquivos pelo Windows Explorer</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Permitir o envio de arquivos pelo gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

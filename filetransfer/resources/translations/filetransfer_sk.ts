@@ -88,6 +88,10 @@ Tieto verzie nie sú kompatibilné.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>B</translation>
     </message>
@@ -202,8 +206,8 @@ Tieto verzie nie sú kompatibilné.</translation>
         <translation>Po dokončení prenosu zavrieť okno prijímania</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Povoliť odosielanie súborov z Prieskumníka Windows</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Povoliť odosielanie súborov zo správcu súborov</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ Bu sürümler uyumsuz.</translation>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1,%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>bayt</translation>
     </message>
@@ -202,8 +206,8 @@ Bu sürümler uyumsuz.</translation>
         <translation>Dosya aktarımı bitince alma penceresini kapat</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>Windows Gezgini&apos;nden dosya gönderilmesine izin ver</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>Dosya yöneticisinden dosya göndermeye izin ver</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -88,6 +88,10 @@ These versions are incompatible.</source>
 <context>
     <name>FTUtility</name>
     <message>
+        <source>%1.%2 %3</source>
+        <translation>%1.%2 %3</translation>
+    </message>
+    <message>
         <source>bytes</source>
         <translation>字节</translation>
     </message>
@@ -202,8 +206,8 @@ These versions are incompatible.</source>
         <translation>文件传输完成后关闭接收文件对话框</translation>
     </message>
     <message>
-        <source>Allow to send files from Windows Explorer</source>
-        <translation>允许从 Windows 资源管理器发送文件</translation>
+        <source>Allow sending files from the file manager</source>
+        <translation>允许从文件管理器发送文件</translation>
     </message>
     <message>
         <source>Keep the last save path as default path</source>

@@ -370,7 +370,8 @@ TEST_F(ReceivingSession, AnnouncedThenSavedBeforeTheConnectionArrives)
     EXPECT_EQ(notes[0].userId, PartnerId);
     EXPECT_EQ(notes[0].actions, 7u);
     EXPECT_EQ(notes[0].actionIds, (std::vector<unsigned>{1, 2, 4}));
-    EXPECT_EQ(notes[0].description, u"Wants to send you files\r\n\r\na.txt\r\nsub\\b.bin\r\n");
+    // Listed names once showed the wire's "\\" between folders.
+    EXPECT_EQ(notes[0].description, u"Wants to send you files\r\n\r\na.txt\r\nsub/b.bin\r\n");
     const std::vector<SessionHost::ChatEvent> posted = host.chatEvents();
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted[0].text, "Wants to send you files");

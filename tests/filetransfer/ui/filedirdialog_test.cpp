@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -82,8 +83,8 @@ TEST_F(FileDirDialogTest, OneRecipientShowsPictureAndTitle)
         EXPECT_EQ(button->property("class").toString(), QStringLiteral("Button FileTransfer"));
     }
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("Choose"))->text(), QStringLiteral("Please select"));
-    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Files"))->text(), QStringLiteral("Send files"));
-    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Folder"))->text(), QStringLiteral("Send folder"));
+    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Files"))->text(), QStringLiteral("Send files\u2026"));
+    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("Folder"))->text(), QStringLiteral("Send folder\u2026"));
     EXPECT_EQ(dialog.findChild<QTreeWidget *>(), nullptr);
 
     // The texts are set again on a language change, with the host's current name.
@@ -241,3 +242,42 @@ TEST_F(FileDirDialogTest, SendToWithoutPathsRunsTheChooser)
 }
 
 } // namespace
+
+// The chooser once had no way out but its title bar, and opened with no parent window.
+TEST_F(FileDirDialogTest, CancelEndsTheChooserOverItsWindow)
+{
+    for (const QStringList &recipients : {QStringList{QStringLiteral("bob")}, QStringList{QStringLiteral("bob"), QStringLiteral("carol")}}) {
+        SCOPED_TRACE(recipients.join(QLatin1Char(',')).toStdString());
+        QWidget opener;
+        QWidget *shownParent = nullptr;
+        QString cancelText;
+        QTimer::singleShot(0, [&] {
+            auto *chooser = qobject_cast<FileDirDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            shownParent = chooser->parentWidget();
+            auto *cancel = chooser->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+            ASSERT_NE(cancel, nullptr);
+            cancelText = cancel->text();
+            cancel->click();
+        });
+        EXPECT_TRUE(FileDirDialog::chooseFiles(recipients, &opener).isEmpty());
+        EXPECT_EQ(shownParent, &opener);
+        EXPECT_EQ(cancelText, QStringLiteral("Cancel"));
+        EXPECT_TRUE(fileRequests.empty());
+    }
+}
+
+// "Please select" once touched the frame's border, its first letter cut in Arabic.
+TEST_F(FileDirDialogTest, TheChoiceTextsKeepClearOfTheFramesBorder)
+{
+    FileDirDialog dialog({QStringLiteral("bob")});
+    dialog.show();
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("Choose"));
+    ASSERT_NE(label, nullptr);
+    auto *frame = qobject_cast<QFrame *>(label->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QRect inside = frame->contentsRect().adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(inside.contains(label->geometry())) << "label inside the border with a gap";
+    for (const char *name : {"Files", "Folder"})
+        EXPECT_TRUE(inside.contains(dialog.findChild<QPushButton *>(QLatin1String(name))->geometry())) << name;
+}

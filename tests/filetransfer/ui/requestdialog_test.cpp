@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
@@ -506,7 +507,7 @@ TEST_F(RequestDialogTest, ButtonsAnswer)
     RequestDialog *other = makeDialog({{"a.txt", 1}, {"b.txt", 1}}, 2);
     QSignalSpy accepted(other, &QDialog::accepted);
     for (QPushButton *button : other->findChildren<QPushButton *>(QStringLiteral("Accept"))) {
-        if (button->text() == QStringLiteral("Save as"))
+        if (button->text() == QStringLiteral("Save as\u2026"))
             button->click();
     }
     EXPECT_EQ(accepted.count(), 1);
@@ -693,4 +694,26 @@ TEST_F(RequestDialogTest, LanguageChangeTranslatesFormAndLabels)
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("File transfer request"));
+}
+
+// A Latin name once sat at the far side from the picture in a right-to-left window.
+TEST_F(RequestDialogTest, TheNameSitsNextToThePictureInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QGuiApplication::setLayoutDirection(direction);
+        RequestDialog *dialog = makeDialog({{"a.txt", 1}}, 1);
+        dialog->resize(600, 400);
+        dialog->show();
+        QApplication::processEvents();
+        auto *name = child<QLabel>(dialog, "DisplayName");
+        auto *avatar = child<QLabel>(dialog, "Avatar");
+        const Qt::Alignment shown = QStyle::visualAlignment(Qt::LeftToRight, name->alignment());
+        if (direction == Qt::RightToLeft) {
+            EXPECT_LT(name->geometry().center().x(), avatar->geometry().center().x());
+            EXPECT_TRUE(shown & Qt::AlignRight) << "toward the picture on the right";
+        } else {
+            EXPECT_GT(name->geometry().center().x(), avatar->geometry().center().x());
+            EXPECT_TRUE(shown & Qt::AlignLeft) << "toward the picture on the left";
+        }
+    }
 }

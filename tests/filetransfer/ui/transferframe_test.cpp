@@ -12,7 +12,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -696,3 +699,49 @@ TEST_F(TransferFrameTest, DroppedFilesGoToThePartner)
 }
 
 #include "transferframe_test.moc"
+
+// The partner's picture once spilled over the border of its frame.
+TEST_F(TransferFrameTest, ThePictureStaysInsideItsFrameAtEverySize)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    TransferFrame *frame = session->frame();
+    QWidget *window = frame->QWidget::window();
+    window->show();
+    auto *avatar = frame->findChild<QLabel *>(QStringLiteral("Avatar"));
+    auto *control = frame->findChild<QFrame *>(QStringLiteral("frmControlFrame"));
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(control, nullptr);
+    ASSERT_GT(control->frameWidth(), 0);
+    for (const QSize size : {QSize(300, 200), QSize(550, 388), QSize(1200, 900)}) {
+        window->resize(size);
+        settle();
+        EXPECT_TRUE(control->contentsRect().contains(avatar->geometry())) << size.width() << "x" << size.height();
+    }
+}
+
+// Right to left the percentage was drawn white on the bar's empty part, and in the
+// locale's digits beside the Latin ones of the rest of the frame ("٪١٠٠" beside "100%").
+TEST_F(TransferFrameTest, ThePercentageReadsInEitherDirectionWithLatinDigits)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QGuiApplication::setLayoutDirection(direction);
+        FTSession *session = startSending(makeEntries({100}));
+        TransferFrame *frame = session->frame();
+        auto *bar = frame->findChild<QProgressBar *>(QStringLiteral("Sender"));
+        ASSERT_NE(bar, nullptr);
+        bar->resize(300, 24);
+        bar->setValue(bar->maximum() / 10);
+        EXPECT_EQ(bar->text(), QStringLiteral("10%"));
+        const QImage shot = bar->grab().toImage();
+        // The text stands in the middle, over the empty part: some of it must be dark.
+        int dark = 0;
+        for (int y = 4; y < shot.height() - 4; ++y) {
+            for (int x = shot.width() / 2 - 20; x < shot.width() / 2 + 20; ++x)
+                dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 10) << (direction == Qt::RightToLeft ? "right to left" : "left to right");
+    }
+    QLocale::setDefault(before);
+}

@@ -1,0 +1,38 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Tavrin - %1</source>
+        <translation>Tavrin - %1</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>Choose contacts</source>
+        <translation>Kontakte auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SendToLauncher</name>
+    <message>
+        <source>Send to contact</source>
+        <translation>An Kontakt senden</translation>
+    </message>
+    <message>
+        <source>No ft-host is running. Start it, then send the files again.</source>
+        <translation>Es läuft kein ft-host. Starten Sie ihn und senden Sie die Dateien dann erneut.</translation>
+    </message>
+</context>
+</TS>
