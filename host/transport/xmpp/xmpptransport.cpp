@@ -6,6 +6,8 @@
 #include "wireformat.h"
 #include "xmppstanzahook.h"
 
+#include "lib_qelvan/handover.h"
+
 #include <QCryptographicHash>
 #include <QDomElement>
 #include <QEventLoop>
@@ -611,7 +613,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
     const std::shared_ptr<Opened> opened = open->opened;
     QMetaObject::invokeMethod(
         this,
-        [this, open, sessionId, version] {
+        handedOver([this, open, sessionId, version] {
             QXmppElement element;
             element.setTagName(QStringLiteral("offer"));
             element.setAttribute(QStringLiteral("xmlns"), Namespace);
@@ -624,7 +626,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
             message.setExtensions({element});
             client->sendPacket(message);
             offer(open);
-        },
+        }),
         Qt::QueuedConnection);
     std::unique_lock<std::mutex> guard(opened->lock);
     if (!opened->ready.wait_for(guard, std::chrono::milliseconds(OfferTimeoutMs), [&] { return opened->done; })) {
