@@ -328,6 +328,10 @@ void XmppTransport::closeAll()
     if (socksServer)
         socksServer->close();
     if (client && client->isConnected()) {
+        // A data connection closed just before may have left its last packets (the answer
+        // to the partner's "finished") in its in-band stream.
+        for (InBandStream *stream : inband.values())
+            stream->sendRemaining();
         QEventLoop wait;
         connect(client, &QXmppClient::disconnected, &wait, &QEventLoop::quit);
         QTimer::singleShot(2000, &wait, &QEventLoop::quit);
