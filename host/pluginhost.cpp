@@ -8,6 +8,7 @@
 #include "hosttransport.h"
 #include "wireformat.h"
 
+#include "lib_qelvan/handover.h"
 #include "lib_qelvan/tlsmanager.h"
 #include "lib_qelvan/xmlnode.h"
 #include "pluginapi/iplugin.h"
@@ -181,7 +182,7 @@ void PluginHost::onUiThread(std::function<void()> work)
     if (QThread::currentThread() == thread())
         work();
     else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, handedOver(std::move(work)), Qt::QueuedConnection);
 }
 
 bool PluginHost::isOnline(const QByteArray &id) const
@@ -323,7 +324,7 @@ void PluginHost::dropFilesOnUsers(const char *const *userIds, int userCount, con
         users << QString::fromUtf8(userIds[i]);
     for (int i = 0; paths && i < pathCount; ++i)
         files << QString::fromUtf8(paths[i]);
-    QMetaObject::invokeMethod(this, [this, users, files] { sendFiles(users, files); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, handedOver([this, users, files] { sendFiles(users, files); }), Qt::QueuedConnection);
 }
 
 void PluginHost::sendFiles(const QStringList &userIds, const QStringList &paths)
@@ -355,7 +356,7 @@ void PluginHost::sendChat(const QByteArray &userId, const QString &text)
 void PluginHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
 {
     const QByteArray copy(token ? token : "");
-    QMetaObject::invokeMethod(this, [this, copy] { emit chooseUsersRequested(copy); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, handedOver([this, copy] { emit chooseUsersRequested(copy); }), Qt::QueuedConnection);
 }
 
 void PluginHost::answerChooseUsers(const QByteArray &token, const QStringList &userIds)

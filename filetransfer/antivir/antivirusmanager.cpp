@@ -5,8 +5,6 @@
 #include "antivir/installedproductscanner.h"
 #include "plugincontext.h"
 
-#include <QMutexLocker>
-
 #include <memory>
 
 AntivirusManager::AntivirusManager(QObject *parent) : QThread(parent)
@@ -16,12 +14,13 @@ AntivirusManager::AntivirusManager(QObject *parent) : QThread(parent)
 AntivirusManager::~AntivirusManager()
 {
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         running.store(false, std::memory_order_release);
-        condition.wakeAll();
+        condition.notify_all();
     }
     // A tool still scanning sees running cleared and is killed, so this wait is short.
     wait();
+    std::lock_guard<std::mutex> locker(mutex);
     queue.clear();
 }
 
@@ -37,10 +36,10 @@ void AntivirusManager::addFiles(const QStringList &paths)
         running.store(true, std::memory_order_release);
         start(QThread::InheritPriority);
     }
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     pendingSettings = settings;
     queue.append(paths);
-    condition.wakeOne();
+    condition.notify_one();
 }
 
 void AntivirusManager::run()
@@ -52,9 +51,8 @@ void AntivirusManager::run()
     while (running.load(std::memory_order_acquire)) {
         ScanSettings settings;
         {
-            QMutexLocker locker(&mutex);
-            while (queue.isEmpty() && running.load(std::memory_order_acquire))
-                condition.wait(&mutex);
+            std::unique_lock<std::mutex> locker(mutex);
+            condition.wait(locker, [this] { return !queue.isEmpty() || !running.load(std::memory_order_acquire); });
             if (!running.load(std::memory_order_acquire))
                 break;
             settings = pendingSettings;
@@ -68,7 +66,7 @@ void AntivirusManager::run()
         while (running.load(std::memory_order_acquire)) {
             QString path;
             {
-                QMutexLocker locker(&mutex);
+                std::lock_guard<std::mutex> locker(mutex);
                 if (queue.isEmpty())
                     break;
                 path = queue.takeFirst();

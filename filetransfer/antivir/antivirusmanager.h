@@ -3,13 +3,13 @@
 
 #include "antivir/scansettings.h"
 
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 // Scans received files one after the other on a thread of its own, with the installed
 // product or the user's command-line tool, and reports each file's outcome.
@@ -38,8 +38,9 @@ protected:
 private:
     // Written by the owner's thread, read by the manager's thread.
     std::atomic<bool> running{false};
-    QMutex mutex;
-    QWaitCondition condition;
+    // Standard ones, not Qt's: the thread sanitizer sees their ordering.
+    std::mutex mutex;
+    std::condition_variable condition;
     // Guarded by mutex.
     QStringList queue;
     ScanSettings pendingSettings;

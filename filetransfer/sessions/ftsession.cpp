@@ -2,6 +2,7 @@
 #include "sessions/ftsession.h"
 
 #include "controlmessages.h"
+#include "lib_qelvan/handover.h"
 #include "messageboxes.h"
 #include "opensdialog.h"
 #include "pathconvert.h"
@@ -441,7 +442,7 @@ void FTSession::stopCommunicator(const std::function<void()> &then)
 {
     if (blockedOn.load()) {
         QMetaObject::invokeMethod(
-            this, [this, then] { stopCommunicator(then); }, Qt::QueuedConnection);
+            this, handedOver([this, then] { stopCommunicator(then); }), Qt::QueuedConnection);
         return;
     }
     comm.stop([this] {
@@ -614,12 +615,12 @@ void FTSession::postEvent(const std::string &text)
 void FTSession::postEventLater(const std::string &text)
 {
     QMetaObject::invokeMethod(
-        this, [this, text] { postEvent(text); }, Qt::QueuedConnection);
+        this, handedOver([this, text] { postEvent(text); }), Qt::QueuedConnection);
 }
 
 void FTSession::queueTransferFinished()
 {
-    QMetaObject::invokeMethod(this, &FTSession::onTransferFinished, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, handedOver([this] { onTransferFinished(); }), Qt::QueuedConnection);
 }
 
 // Runs on the user-interface thread, queued from the completion report.
@@ -662,13 +663,24 @@ void FTSession::emitBlocking(const std::function<void(TransferFrame *)> &emissio
     if (!current)
         return;
     blockedOn = current;
+    FT_HANDOVER_RELEASE(current);
     emission(current);
+    // The frame let go of the engine's file objects before its slot returned.
+    FT_HANDOVER_ACQUIRE(current);
     blockedOn = nullptr;
+}
+
+TransferFrame *FTSession::handOverFrame() const
+{
+    TransferFrame *current = transferFrame.load();
+    if (current)
+        FT_HANDOVER_RELEASE(current);
+    return current;
 }
 
 void FTSession::sendingStarted(FileManager *fileManager)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->sendingStarted(StartedFile{*fileManager, fileManager->partPath, fileManager});
 }
 
@@ -687,7 +699,7 @@ void FTSession::sendingCompleted(uint64_t fileID)
 // transfer ends, so the frame may go on reading it.
 void FTSession::fileCompleted(uint64_t fileID, bool sending)
 {
-    if (TransferFrame *current = frame()) {
+    if (TransferFrame *current = handOverFrame()) {
         if (sending)
             emit current->sendingCompleted(fileID);
         else
@@ -704,7 +716,7 @@ void FTSession::fileCompleted(uint64_t fileID, bool sending)
         // With a failed file nothing is recorded as completed: the frame tells what failed.
         completed = failedFileIds.isEmpty();
         if (completed)
-            QMetaObject::invokeMethod(this, &FTSession::postCompletion, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, handedOver([this] { postCompletion(); }), Qt::QueuedConnection);
         finishFrame(sending);
     }
     queueTransferFinished();
@@ -727,7 +739,7 @@ void FTSession::sendingCanceled(bool byLocal)
 
 void FTSession::transferCanceled(bool byLocal, bool sending)
 {
-    if (TransferFrame *current = frame()) {
+    if (TransferFrame *current = handOverFrame()) {
         if (sending)
             emit current->sendingCanceled(byLocal);
         else
@@ -745,19 +757,19 @@ void FTSession::transferCanceled(bool byLocal, bool sending)
 
 void FTSession::sendingPaused(bool byLocal, bool paused)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->sendingPaused(byLocal, paused);
 }
 
 void FTSession::sendingPaused(uint64_t fileID, bool byLocal, bool paused)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->sendingPaused(fileID, byLocal, paused);
 }
 
 void FTSession::sendingError(uint64_t fileID, bool byLocal, uint8_t errorType)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->sendingError(fileID, byLocal, errorType);
     fileFailed(fileID);
 }
@@ -772,7 +784,7 @@ void FTSession::fileFailed(uint64_t fileID)
 
 void FTSession::receivingStarted(FileManager *fileManager)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->receivingStarted(StartedFile{*fileManager, fileManager->partPath, fileManager});
 }
 
@@ -794,19 +806,19 @@ void FTSession::receivingCanceled(bool byLocal)
 
 void FTSession::receivingPaused(bool byLocal, bool paused)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->receivingPaused(byLocal, paused);
 }
 
 void FTSession::receivingPaused(uint64_t fileID, bool byLocal, bool paused)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->receivingPaused(fileID, byLocal, paused);
 }
 
 void FTSession::receivingError(uint64_t fileID, bool byLocal, uint8_t errorType)
 {
-    if (TransferFrame *current = frame())
+    if (TransferFrame *current = handOverFrame())
         emit current->receivingError(fileID, byLocal, errorType);
     fileFailed(fileID);
 }

@@ -125,6 +125,8 @@ private:
     void queueTransferFinished();
     // Hands the frame a completed file or the end; the thread waits for the frame.
     void emitBlocking(const std::function<void(TransferFrame *)> &emission);
+    // The frame, about to be sent a queued signal from the engine's thread.
+    TransferFrame *handOverFrame() const;
 
     void showNotice(const QString &pattern);
     void showEstablished();

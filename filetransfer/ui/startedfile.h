@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "lib_qelvan/handover.h"
 #include "transferengine/fileinfo.h"
 
 #include <QMetaType>
@@ -16,6 +17,8 @@ struct StartedFile {
     FileInfo info;
     std::string partPath;
     const FileManager *counters = nullptr;
+    // Last: marks the queued copy complete for the frame's thread.
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(StartedFile)

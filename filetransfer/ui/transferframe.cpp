@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/transferframe.h"
 
+#include "lib_qelvan/handover.h"
 #include "pathconvert.h"
 #include "plugincontext.h"
 #include "sessions/ftsession.h"
@@ -759,16 +760,19 @@ void TransferFrame::updateRowProgress(QTreeWidgetItem *row, bool force)
 
 void TransferFrame::onSendingStartedPriv(const StartedFile &file)
 {
+    FT_HANDOVER_ACQUIRE(this);
     fileStarted(file);
 }
 
 void TransferFrame::onReceivingStartedPriv(const StartedFile &file)
 {
+    FT_HANDOVER_ACQUIRE(this);
     fileStarted(file);
 }
 
 void TransferFrame::fileStarted(const StartedFile &file)
 {
+    file.handOver.acquire();
     if (!file.counters)
         return;
     const FileInfo &info = file.info;
@@ -799,21 +803,25 @@ void TransferFrame::showLatestRow()
 
 void TransferFrame::onSendingProgressPriv(quint64, qint64, qint64)
 {
+    FT_HANDOVER_ACQUIRE(this);
     updateProgress(false);
 }
 
 void TransferFrame::onReceivingProgressPriv(quint64, qint64, qint64)
 {
+    FT_HANDOVER_ACQUIRE(this);
     updateProgress(false);
 }
 
 void TransferFrame::onSendingCompletedPriv(quint64 fileID)
 {
+    FT_HANDOVER_ACQUIRE(this);
     fileCompleted(fileID);
 }
 
 void TransferFrame::onReceivingCompletedPriv(quint64 fileID)
 {
+    FT_HANDOVER_ACQUIRE(this);
     fileCompleted(fileID);
 }
 
@@ -840,6 +848,7 @@ void TransferFrame::fileCompleted(quint64 fileID)
 
 void TransferFrame::onSendingErrorPriv(quint64 fileID, bool byLocal, quint8 errorType)
 {
+    FT_HANDOVER_ACQUIRE(this);
     fileFailed(fileID);
     QTreeWidgetItem *row = findRowById(fileID);
     if (row && byLocal && errorType == IFileTransferManagerListener::UnsendableEntry) {
@@ -850,6 +859,7 @@ void TransferFrame::onSendingErrorPriv(quint64 fileID, bool byLocal, quint8 erro
 
 void TransferFrame::onReceivingErrorPriv(quint64 fileID, bool, quint8)
 {
+    FT_HANDOVER_ACQUIRE(this);
     fileFailed(fileID);
 }
 
@@ -871,21 +881,25 @@ void TransferFrame::fileFailed(quint64 fileID)
 
 void TransferFrame::onSendingPausedPriv(quint64 fileID, bool byLocal, bool paused)
 {
+    FT_HANDOVER_ACQUIRE(this);
     filePaused(fileID, byLocal, paused);
 }
 
 void TransferFrame::onReceivingPausedPriv(quint64 fileID, bool byLocal, bool paused)
 {
+    FT_HANDOVER_ACQUIRE(this);
     filePaused(fileID, byLocal, paused);
 }
 
 void TransferFrame::onSendingPausedPriv(bool byLocal, bool paused)
 {
+    FT_HANDOVER_ACQUIRE(this);
     transferPaused(byLocal, paused);
 }
 
 void TransferFrame::onReceivingPausedPriv(bool byLocal, bool paused)
 {
+    FT_HANDOVER_ACQUIRE(this);
     transferPaused(byLocal, paused);
 }
 
@@ -930,6 +944,7 @@ void TransferFrame::transferPaused(bool byLocal, bool paused)
 
 void TransferFrame::onSendingCanceledPriv(bool)
 {
+    FT_HANDOVER_ACQUIRE(this);
     // The session reports the outcome; the engine goes away once this transfer is over,
     // so the refresh ends here while its file objects still exist.
     stopRefresh();
@@ -937,17 +952,22 @@ void TransferFrame::onSendingCanceledPriv(bool)
 
 void TransferFrame::onReceivingCanceledPriv(bool)
 {
+    FT_HANDOVER_ACQUIRE(this);
     stopRefresh();
 }
 
 void TransferFrame::onSendingFinishedPriv()
 {
+    FT_HANDOVER_ACQUIRE(this);
     transferFinished();
+    FT_HANDOVER_RELEASE(this);
 }
 
 void TransferFrame::onReceivingFinishedPriv()
 {
+    FT_HANDOVER_ACQUIRE(this);
     transferFinished();
+    FT_HANDOVER_RELEASE(this);
 }
 
 void TransferFrame::transferFinished()

@@ -3,6 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 HostProcess::~HostProcess()
 {
@@ -16,9 +19,6 @@ void HostProcess::start(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Only matters in sanitizer builds: the host's leak check ignores the platform's screen.
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_LSAN_SUPPRESSIONS));
-    environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
     for (auto it = extraVariables.cbegin(); it != extraVariables.cend(); ++it)
         environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
@@ -63,7 +63,21 @@ int HostProcess::finish(int boundMs)
         return -1;
     }
     readLines();
+    checkForSanitizerReport();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void HostProcess::checkForSanitizerReport()
+{
+    errors.append(process.readAllStandardError());
+    // A report fails the test even where the host's own exit code would pass it (a report
+    // printed at exit, or one the sanitizer was told to go on after).
+    static const QRegularExpression report(QStringLiteral("^(==\\d+==ERROR: |WARNING: ThreadSanitizer:|SUMMARY: \\w+Sanitizer:|.*: runtime error: )"),
+                                           QRegularExpression::MultilineOption);
+    const QString text = QString::fromUtf8(errors);
+    const QRegularExpressionMatch match = report.match(text);
+    if (match.hasMatch())
+        ADD_FAILURE() << "the host process printed a sanitizer report:\n" << text.mid(match.capturedStart()).toStdString();
 }
 
 void HostProcess::write(const QByteArray &command)
@@ -76,6 +90,7 @@ void HostProcess::kill()
 {
     process.kill();
     process.waitForFinished(10000);
+    checkForSanitizerReport();
 }
 
 bool HostProcess::hasLine(const QString &prefix)
@@ -97,5 +112,6 @@ const QStringList &HostProcess::lines()
 QString HostProcess::transcript()
 {
     readLines();
-    return printed.join(QLatin1Char('\n')) + QStringLiteral("\n[stderr] ") + QString::fromUtf8(process.readAllStandardError());
+    errors.append(process.readAllStandardError());
+    return printed.join(QLatin1Char('\n')) + QStringLiteral("\n[stderr] ") + QString::fromUtf8(errors);
 }

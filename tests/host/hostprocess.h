@@ -24,7 +24,8 @@ public:
     // Waits for a printed line that starts with prefix; the line, or empty when the process
     // ended or the bound passed first.
     QString waitForLine(const QString &prefix, int boundMs = 120000);
-    // Waits for the process to end; its exit code, or -1 when it crashed or did not end.
+    // Waits for the process to end; its exit code, or -1 when it crashed or did not end. A
+    // sanitizer report on its standard error fails the running test.
     int finish(int boundMs = 180000);
     void write(const QByteArray &command);
     void kill();
@@ -34,11 +35,13 @@ public:
 
 private:
     void readLines();
+    void checkForSanitizerReport();
 
     QProcess process;
     QMap<QString, QString> extraVariables;
     QStringList launcher;
     QStringList printed;
     QByteArray partial;
+    QByteArray errors;
     int scanned = 0;
 };

@@ -526,7 +526,9 @@ TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
         connection.next(5000); // the receiver's first answer: it has read the packets
     }
     bob.write("quit");
-    EXPECT_GE(bob.finish(), 0) << bob.transcript().toStdString();
+    // The hostile files never complete, so the host ends with its failure code; any other code
+    // (a crash, a sanitizer's) is a fault.
+    EXPECT_EQ(bob.finish(), 1) << bob.transcript().toStdString();
     const QStringList everything = filesUnder(work.path());
     for (const QString &file : everything) {
         EXPECT_FALSE(file.contains(QLatin1String("escaped")) && !file.startsWith(QLatin1String("bob/Documents/Received Files/")))

@@ -76,8 +76,6 @@ protected:
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_LSAN_SUPPRESSIONS));
-        environment.insert(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("suppressions=" FT_HOST_TSAN_SUPPRESSIONS));
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(dir.path());
         process->start(QStringLiteral(FT_HOST_PATH), arguments);

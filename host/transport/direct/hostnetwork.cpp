@@ -7,6 +7,8 @@
 #include "tcpmoduleconnection.h"
 #include "wireformat.h"
 
+#include "lib_qelvan/handover.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -157,14 +159,14 @@ void HostNetwork::reconnect()
             const QByteArray key = login.key;
             const QList<QByteArray> introduction{"link", ownUserId, ownLoginKey, key};
             const QByteArray *authentication = secret();
-            QThreadPool::globalInstance()->start([this, key, address, port, introduction, authentication] {
+            QThreadPool::globalInstance()->start(handedOver([this, key, address, port, introduction, authentication] {
                 ClientHandshake::Result result;
                 const bool ok = ClientHandshake::run(address, port, authentication, introduction, ConnectTimeoutMs, result);
                 const int fd = ok ? result.fd : -1;
                 const QByteArray leftover = result.leftover;
-                QMetaObject::invokeMethod(this, [this, key, fd, leftover] { onOutgoingLink(key, fd, leftover); },
+                QMetaObject::invokeMethod(this, handedOver([this, key, fd, leftover] { onOutgoingLink(key, fd, leftover); }),
                                           Qt::QueuedConnection);
-            });
+            }));
         }
     }
 }

@@ -55,36 +55,61 @@ void InBandStream::pump()
             localEnded = true;
             break;
         }
-        QXmppIbbDataIq data;
-        data.setType(QXmppIq::Set);
-        data.setTo(partner);
-        data.setSid(streamId);
-        data.setSequence(nextOut++);
-        data.setPayload(QByteArray(block, static_cast<int>(count)));
-        ++inFlight;
-        sendIq(data, [this](const QDomElement &answer) {
-            --inFlight;
-            if (answer.attribute(QStringLiteral("type")) != QLatin1String("result")) {
-                abort();
-                return;
-            }
-            pump();
-        });
+        sendBlock(block, static_cast<int>(count));
     }
     if (fd >= 0)
         readable->setEnabled(!localEnded && inFlight < Window);
     // Everything this side sent has been taken: tell the partner the stream is over.
-    if (localEnded && inFlight == 0 && !closeSent) {
-        closeSent = true;
-        QXmppIbbCloseIq close;
-        close.setType(QXmppIq::Set);
-        close.setTo(partner);
-        close.setSid(streamId);
-        sendIq(close, [this](const QDomElement &) {
-            if (remoteEnded || fd < 0)
-                abort();
-        });
+    if (localEnded && inFlight == 0)
+        sendClose();
+}
+
+void InBandStream::sendRemaining()
+{
+    while (fd >= 0 && !localEnded) {
+        char block[BlockSize];
+        const ssize_t count = ::recv(fd, block, sizeof(block), MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        sendBlock(block, static_cast<int>(count));
     }
+    sendClose();
+}
+
+void InBandStream::sendBlock(const char *block, int size)
+{
+    QXmppIbbDataIq data;
+    data.setType(QXmppIq::Set);
+    data.setTo(partner);
+    data.setSid(streamId);
+    data.setSequence(nextOut++);
+    data.setPayload(QByteArray(block, size));
+    ++inFlight;
+    sendIq(data, [this](const QDomElement &answer) {
+        --inFlight;
+        if (answer.attribute(QStringLiteral("type")) != QLatin1String("result")) {
+            abort();
+            return;
+        }
+        pump();
+    });
+}
+
+void InBandStream::sendClose()
+{
+    if (closeSent)
+        return;
+    closeSent = true;
+    QXmppIbbCloseIq close;
+    close.setType(QXmppIq::Set);
+    close.setTo(partner);
+    close.setSid(streamId);
+    sendIq(close, [this](const QDomElement &) {
+        if (remoteEnded || fd < 0)
+            abort();
+    });
 }
 
 void InBandStream::onData(const QDomElement &stanza)

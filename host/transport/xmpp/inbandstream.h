@@ -41,12 +41,17 @@ public:
     void onClose(const QDomElement &stanza);
     // Ends the stream at once: the data connection sees the end of its stream.
     void abort();
+    // Before the client goes away: what the data connection wrote and this side has not yet
+    // read goes out now, past the window, then the close.
+    void sendRemaining();
 
 signals:
     void finished(InBandStream *stream);
 
 private:
     void pump();
+    void sendBlock(const char *block, int size);
+    void sendClose();
     void drain();
     void closeLocal();
 

@@ -6,6 +6,8 @@
 #include "wireformat.h"
 #include "xmppstanzahook.h"
 
+#include "lib_qelvan/handover.h"
+
 #include <QCryptographicHash>
 #include <QDomElement>
 #include <QEventLoop>
@@ -326,6 +328,10 @@ void XmppTransport::closeAll()
     if (socksServer)
         socksServer->close();
     if (client && client->isConnected()) {
+        // A data connection closed just before may have left its last packets (the answer
+        // to the partner's "finished") in its in-band stream.
+        for (InBandStream *stream : inband.values())
+            stream->sendRemaining();
         QEventLoop wait;
         connect(client, &QXmppClient::disconnected, &wait, &QEventLoop::quit);
         QTimer::singleShot(2000, &wait, &QEventLoop::quit);
@@ -611,7 +617,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
     const std::shared_ptr<Opened> opened = open->opened;
     QMetaObject::invokeMethod(
         this,
-        [this, open, sessionId, version] {
+        handedOver([this, open, sessionId, version] {
             QXmppElement element;
             element.setTagName(QStringLiteral("offer"));
             element.setAttribute(QStringLiteral("xmlns"), Namespace);
@@ -624,7 +630,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
             message.setExtensions({element});
             client->sendPacket(message);
             offer(open);
-        },
+        }),
         Qt::QueuedConnection);
     std::unique_lock<std::mutex> guard(opened->lock);
     if (!opened->ready.wait_for(guard, std::chrono::milliseconds(OfferTimeoutMs), [&] { return opened->done; })) {
