@@ -5,6 +5,11 @@
 #include <lib_qelvan/file.h>
 
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+// The library picks its fastest code for this processor (AVX2 where there is one) at run
+// time; the plain entry points use SSE2 only, at about half the speed.
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <algorithm>
 #include <new>

@@ -646,5 +646,13 @@ These versions are incompatible.</source>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>لا يمكن إرسال هذا العنصر: اسمه يحتوي على &quot;\&quot; أو أنه ليس ملفًا أو مجلدًا عاديًا</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>تم التحقق: المحتوى يطابق محتوى المرسل بايتًا ببايت</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>المحتوى الذي وصل لم يطابق المحتوى المرسل؛ لم يُحتفظ بالملف</translation>
+    </message>
 </context>
 </TS>

@@ -646,5 +646,13 @@ These versions are incompatible.</source>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Този елемент не може да бъде изпратен: името му съдържа „\“ или не е обикновен файл или папка</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Проверено: съдържанието съвпада байт по байт с това на подателя</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Полученото съдържание не съвпадна с изпратеното; файлът не е запазен</translation>
+    </message>
 </context>
 </TS>

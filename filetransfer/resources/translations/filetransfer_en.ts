@@ -646,5 +646,13 @@ These versions are incompatible.</translation>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verified: the content matches the sender&apos;s byte for byte</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>The content that arrived did not match the content sent; the file was not kept</translation>
+    </message>
 </context>
 </TS>

@@ -646,5 +646,13 @@ Estas versiones no son compatibles.</translation>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Este elemento no se puede enviar: su nombre contiene &quot;\&quot; o no es un archivo ni una carpeta normal</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificado: el contenido coincide byte a byte con el del remitente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>El contenido recibido no coincidía con el enviado; el archivo no se ha conservado</translation>
+    </message>
 </context>
 </TS>

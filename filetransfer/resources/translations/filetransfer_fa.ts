@@ -646,5 +646,13 @@ These versions are incompatible.</source>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>این مورد قابل ارسال نیست: نام آن شامل &quot;\&quot; است یا فایل یا پوشه عادی نیست</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>تأیید شد: محتوا بایت به بایت با محتوای فرستنده یکسان است</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>محتوای رسیده با محتوای ارسال‌شده مطابقت نداشت؛ فایل نگه داشته نشد</translation>
+    </message>
 </context>
 </TS>

@@ -646,5 +646,13 @@ Le due versioni non sono compatibili.</translation>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Questo elemento non può essere inviato: il nome contiene &quot;\&quot; oppure non è un file o una cartella normale</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificato: il contenuto corrisponde byte per byte a quello del mittente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Il contenuto arrivato non corrispondeva a quello inviato; il file non è stato conservato</translation>
+    </message>
 </context>
 </TS>

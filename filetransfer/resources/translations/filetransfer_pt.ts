@@ -646,5 +646,13 @@ Essas versões não são compatíveis.</translation>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Este item não pode ser enviado: o nome contém &quot;\&quot; ou não é um arquivo ou pasta comum</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificado: o conteúdo corresponde byte a byte ao do remetente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>O conteúdo recebido não correspondia ao conteúdo enviado; o ficheiro não foi mantido</translation>
+    </message>
 </context>
 </TS>

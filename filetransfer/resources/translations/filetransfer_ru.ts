@@ -646,5 +646,13 @@ These versions are incompatible.</source>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Этот элемент нельзя отправить: его имя содержит «\» или это не обычный файл или папка</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Проверено: содержимое побайтно совпадает с содержимым отправителя</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Полученное содержимое не совпало с отправленным; файл не сохранён</translation>
+    </message>
 </context>
 </TS>

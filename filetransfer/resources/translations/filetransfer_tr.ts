@@ -646,5 +646,13 @@ Bu sürümler uyumsuz.</translation>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Bu öğe gönderilemez: adı &quot;\&quot; içeriyor veya sıradan bir dosya ya da klasör değil</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Doğrulandı: içerik, gönderenin içeriğiyle bayt bayt aynı</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Gelen içerik gönderilen içerikle eşleşmedi; dosya saklanmadı</translation>
+    </message>
 </context>
 </TS>
