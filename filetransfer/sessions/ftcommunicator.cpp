@@ -320,7 +320,7 @@ bool FTCommunicator::send(const char *data, size_t length, bool)
     return true;
 }
 
-int FTCommunicator::receive(std::vector<char> &buffer, bool)
+int FTCommunicator::receive(std::vector<char> &buffer, bool receiving)
 {
     qelvan::IModuleConnection *link = connection.load(std::memory_order_acquire);
     if (!link)
@@ -335,6 +335,10 @@ int FTCommunicator::receive(std::vector<char> &buffer, bool)
             return 0;
         buffer.resize(static_cast<size_t>(count));
         std::memcpy(buffer.data(), bytes, static_cast<size_t>(count));
+        if (receiving && corruptionPending && count > 100) {
+            corruptionPending = false;
+            buffer.back() ^= 0x01;
+        }
         return count;
     } catch (const qelvan::IModuleConnection::ConnectionException &) {
         connectionBroken();
