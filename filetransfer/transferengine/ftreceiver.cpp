@@ -406,7 +406,7 @@ void FTReceiver::handle(const FTPacket &packet)
             listener->receivingError(fileID, true, 0);
             return;
         }
-        if (!file->digest && (extensions.offeredFeatures() & FTExtensions::Verify)) {
+        if (!file->digest && extensions.isAgreed(FTExtensions::Verify)) {
             // A partial file opened for appending is hashed from its start.
             file->digest = std::make_unique<FileDigest>();
             file->digest->catchUp(file->position, file->partPath);

@@ -240,7 +240,9 @@ int FTSender::sendStep()
             break;
         const bool unsendable = file->unsendable;
         const bool opened = file->openForReading();
-        if (opened && (extensions.offeredFeatures() & FTExtensions::Verify))
+        // Hashed unless the partner is known not to want the digest.
+        if (opened && (extensions.offeredFeatures() & FTExtensions::Verify)
+            && (!extensions.isPartnerKnown() || extensions.isAgreed(FTExtensions::Verify)))
             file->digest = std::make_unique<FileDigest>();
         // Reported started either way, so that its row learns its id and can show the failure.
         listener->sendingStarted(file);
@@ -447,8 +449,9 @@ void FTSender::failFile(FileManager *file, bool byLocal, uint8_t errorType)
 void FTSender::completeFile(FileManager *file)
 {
     file->close();
-    // The receiver acknowledges the last chunk of a file it checked only once it matched.
-    file->verified = file->digestSent;
+    // The receiver acknowledges the last chunk of a file it checked only once it matched; a
+    // file that ended early completes without that word.
+    file->verified = file->digestSent && file->allAcknowledged;
     ++filesCompleted;
     const uint64_t fileID = file->fileID;
     forget(file);
