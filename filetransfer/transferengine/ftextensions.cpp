@@ -23,7 +23,10 @@ bool FTExtensions::takeAnnouncement(FTPacket &packet)
 bool FTExtensions::note(const FTPacket &packet)
 {
     if (packet.type != FTPacket::Announcement) {
-        partnerKnown = true;
+        // Only a plain packet tells that the partner never announces: offers come before
+        // the announcement.
+        if (packet.type != FTPacket::FileDigest && packet.type != FTPacket::PartialOffer)
+            partnerKnown = true;
         return false;
     }
     // Only the first counts: features never change during a transfer.

@@ -28,7 +28,7 @@ public:
     // which the caller then handles no further.
     bool note(const FTPacket &packet);
 
-    // The partner announced, or sent something else first (it announces nothing, then).
+    // The partner announced, or sent a plain packet first (it announces nothing, then).
     bool isPartnerKnown() const { return partnerKnown; }
     bool hasPartnerAnnounced() const { return partnerAnnounced; }
     bool isAgreed(Feature feature) const { return (offered & partnerFeatures & feature) != 0; }
