@@ -211,6 +211,7 @@ private:
     void showLatestRow();
     void fileCompleted(quint64 fileID);
     void fileFailed(quint64 fileID);
+    void markMismatch(quint64 fileID, quint8 errorType);
     void filePaused(quint64 fileID, bool byLocal, bool paused);
     void transferPaused(bool byLocal, bool paused);
     void transferFinished();
@@ -234,6 +235,10 @@ private:
     bool pausedByLocal = false;
     bool pausedByPeer = false;
     bool hadErrors = false;
+    // Files whose content the partner's digest confirmed, and files that failed because it
+    // did not; both also go to the host as the properties "verifiedFiles" and "mismatchedFiles".
+    int verifiedFiles = 0;
+    int mismatchedFiles = 0;
     bool scanDone = false;
     bool virusFound = false;
     bool scanFailed = false; // some file could not be scanned

@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>إرسال مرة أخرى</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>تم التحقق: المحتوى يطابق محتوى المرسل بايتًا ببايت</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>المحتوى الذي وصل لم يطابق المحتوى المرسل؛ لم يُحتفظ بالملف</translation>
+    </message>
 </context>
 </TS>

@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>Изпрати отново</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Проверено: съдържанието съвпада байт по байт с това на подателя</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Полученото съдържание не съвпадна с изпратеното; файлът не е запазен</translation>
+    </message>
 </context>
 </TS>

@@ -654,5 +654,13 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Send again</source>
         <translation>Odeslat znovu</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Ověřeno: obsah se bajt po bajtu shoduje s obsahem odesílatele</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Přijatý obsah se neshodoval s odeslaným; soubor nebyl ponechán</translation>
+    </message>
 </context>
 </TS>

@@ -654,5 +654,13 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Send again</source>
         <translation>Erneut senden</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Geprüft: Der Inhalt stimmt Byte für Byte mit dem des Absenders überein</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Der angekommene Inhalt stimmte nicht mit dem gesendeten überein; die Datei wurde nicht behalten</translation>
+    </message>
 </context>
 </TS>

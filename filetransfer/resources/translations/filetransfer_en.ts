@@ -654,5 +654,13 @@ These versions are incompatible.</translation>
         <source>Send again</source>
         <translation>Send again</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verified: the content matches the sender&apos;s byte for byte</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>The content that arrived did not match the content sent; the file was not kept</translation>
+    </message>
 </context>
 </TS>

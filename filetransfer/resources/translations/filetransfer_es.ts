@@ -654,5 +654,13 @@ Estas versiones no son compatibles.</translation>
         <source>Send again</source>
         <translation>Enviar de nuevo</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificado: el contenido coincide byte a byte con el del remitente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>El contenido recibido no coincidía con el enviado; el archivo no se ha conservado</translation>
+    </message>
 </context>
 </TS>

@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>ارسال دوباره</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>تأیید شد: محتوا بایت به بایت با محتوای فرستنده یکسان است</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>محتوای رسیده با محتوای ارسال‌شده مطابقت نداشت؛ فایل نگه داشته نشد</translation>
+    </message>
 </context>
 </TS>

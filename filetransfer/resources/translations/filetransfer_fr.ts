@@ -654,5 +654,13 @@ Ces versions sont incompatibles.</translation>
         <source>Send again</source>
         <translation>Renvoyer</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Vérifié : le contenu correspond octet par octet à celui de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Le contenu reçu ne correspondait pas au contenu envoyé ; le fichier n&apos;a pas été conservé</translation>
+    </message>
 </context>
 </TS>

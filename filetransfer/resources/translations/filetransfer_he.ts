@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>שלח שוב</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>אומת: התוכן זהה לזה של השולח בית אחר בית</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>התוכן שהגיע לא תאם את התוכן שנשלח; הקובץ לא נשמר</translation>
+    </message>
 </context>
 </TS>

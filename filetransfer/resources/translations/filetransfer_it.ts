@@ -654,5 +654,13 @@ Le due versioni non sono compatibili.</translation>
         <source>Send again</source>
         <translation>Invia di nuovo</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificato: il contenuto corrisponde byte per byte a quello del mittente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Il contenuto arrivato non corrispondeva a quello inviato; il file non è stato conservato</translation>
+    </message>
 </context>
 </TS>

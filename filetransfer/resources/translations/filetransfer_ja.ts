@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>再送信</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>検証済み: 内容は送信者のものとバイト単位で一致しています</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>受信した内容が送信された内容と一致しませんでした。ファイルは保存されていません</translation>
+    </message>
 </context>
 </TS>

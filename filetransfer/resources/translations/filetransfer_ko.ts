@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>다시 보내기</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>확인됨: 내용이 보낸 사람의 내용과 바이트 단위로 일치합니다</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>받은 내용이 보낸 내용과 일치하지 않아 파일을 보관하지 않았습니다</translation>
+    </message>
 </context>
 </TS>

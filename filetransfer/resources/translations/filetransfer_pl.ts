@@ -654,5 +654,13 @@ Te wersje są niezgodne.</translation>
         <source>Send again</source>
         <translation>Wyślij ponownie</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Zweryfikowano: zawartość zgadza się bajt po bajcie z zawartością nadawcy</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Otrzymana zawartość nie zgadzała się z wysłaną; plik nie został zachowany</translation>
+    </message>
 </context>
 </TS>

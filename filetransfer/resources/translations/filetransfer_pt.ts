@@ -654,5 +654,13 @@ Essas versões não são compatíveis.</translation>
         <source>Send again</source>
         <translation>Enviar novamente</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificado: o conteúdo corresponde byte a byte ao do remetente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>O conteúdo recebido não correspondia ao conteúdo enviado; o ficheiro não foi mantido</translation>
+    </message>
 </context>
 </TS>

@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>Отправить снова</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Проверено: содержимое побайтно совпадает с содержимым отправителя</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Полученное содержимое не совпало с отправленным; файл не сохранён</translation>
+    </message>
 </context>
 </TS>

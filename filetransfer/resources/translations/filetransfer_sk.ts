@@ -654,5 +654,13 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Send again</source>
         <translation>Odoslať znova</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Overené: obsah sa bajt po bajte zhoduje s obsahom odosielateľa</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Prijatý obsah sa nezhodoval s odoslaným; súbor nebol ponechaný</translation>
+    </message>
 </context>
 </TS>

@@ -654,5 +654,13 @@ Bu sürümler uyumsuz.</translation>
         <source>Send again</source>
         <translation>Yeniden gönder</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Doğrulandı: içerik, gönderenin içeriğiyle bayt bayt aynı</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Gelen içerik gönderilen içerikle eşleşmedi; dosya saklanmadı</translation>
+    </message>
 </context>
 </TS>

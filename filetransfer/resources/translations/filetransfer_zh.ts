@@ -654,5 +654,13 @@ These versions are incompatible.</source>
         <source>Send again</source>
         <translation>重新发送</translation>
     </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>已验证：内容与发送方的逐字节一致</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>收到的内容与发送的内容不一致；未保留该文件</translation>
+    </message>
 </context>
 </TS>

@@ -856,3 +856,49 @@ TEST_F(TransferFrameTest, ThePercentageReadsInEitherDirectionWithLatinDigits)
     }
     QLocale::setDefault(before);
 }
+
+// Each side marks a file the partner's digest confirmed, and says so of one whose content
+// did not match; a file no digest covered keeps its plain tool tip.
+TEST_F(TransferFrameTest, VerifiedAndMismatchedFilesAreMarkedOnEitherSide)
+{
+    for (const bool sending : {true, false}) {
+        SCOPED_TRACE(sending ? "sending" : "receiving");
+        const std::vector<FileInfo> entries = makeEntries({100, 200, 300});
+        FTSession *session = sending ? startSending(entries) : startReceiving(entries);
+        TransferFrame *frame = session->frame();
+        frame->setTransferring();
+        FileManager *verified = fileOf(session, 0);
+        FileManager *mismatched = fileOf(session, 1);
+        FileManager *unchecked = fileOf(session, 2);
+        verified->verified = true;
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                const auto started = [&](FileManager *f) { sending ? engine->sendingStarted(f) : engine->receivingStarted(f); };
+                const auto completed = [&](uint64_t id) { sending ? engine->sendingCompleted(id) : engine->receivingCompleted(id); };
+                for (FileManager *file : {verified, mismatched, unchecked})
+                    started(file);
+                completed(verified->fileID);
+                // The receiver finds the mismatch itself; the sender hears of it.
+                if (sending)
+                    engine->sendingError(mismatched->fileID, false, IFileTransferManagerListener::ContentMismatch);
+                else
+                    engine->receivingError(mismatched->fileID, true, IFileTransferManagerListener::ContentMismatch);
+                completed(unchecked->fileID);
+                completed(0);
+            },
+            session);
+
+        const QTreeWidgetItem *rows[] = {tree(frame)->topLevelItem(0), tree(frame)->topLevelItem(1),
+                                         tree(frame)->topLevelItem(2)};
+        EXPECT_TRUE(rows[0]->toolTip(0).endsWith(QStringLiteral("\nVerified: the content matches the sender's byte for byte")))
+            << rows[0]->toolTip(0).toStdString();
+        EXPECT_TRUE(rows[1]->toolTip(0).endsWith(
+            QStringLiteral("\nThe content that arrived did not match the content sent; the file was not kept")))
+            << rows[1]->toolTip(0).toStdString();
+        EXPECT_EQ(rows[1]->text(2), QStringLiteral("Error"));
+        EXPECT_FALSE(rows[2]->toolTip(0).contains(QLatin1Char('\n'))) << rows[2]->toolTip(0).toStdString();
+        EXPECT_EQ(frame->property("verifiedFiles").toInt(), 1);
+        EXPECT_EQ(frame->property("mismatchedFiles").toInt(), 1);
+        EXPECT_EQ(frame->statusText(), QStringLiteral("Completed with errors"));
+    }
+}
