@@ -19,6 +19,8 @@ public:
     enum class OpenMode { None, Read, Create, Append };
 
     static constexpr int64_t ChunkSize = 20480;
+    // How far ahead of the chunk being read the disk is kept busy.
+    static constexpr int64_t ReadAheadSpan = 4 << 20;
 
     explicit FileManager(const FileInfo &info);
     FileManager(const FileManager &) = delete;
@@ -68,6 +70,7 @@ public:
     bool unsendable = false;
 
 private:
+    int64_t readAheadEnd = 0; // end of the stretch last asked for
     void resetCounters();
     void restoreTimeAndAttributes();
     bool closeFile(bool flush);

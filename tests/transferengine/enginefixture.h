@@ -34,6 +34,7 @@ protected:
         uint64_t size = 0;
         uint32_t dataLength = 0;
         std::string name;
+        bool exact = false; // the message is the packet's encoding, not a byte more or less
     };
 
     EngineFixture();
