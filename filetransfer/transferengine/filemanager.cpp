@@ -16,6 +16,7 @@ void FileManager::resetCounters()
     chunkCount = 0;
     chunksUnacked = 0;
     readAheadEnd = 0;
+    writebackStart = 0;
 }
 
 bool FileManager::openForReading()
@@ -154,6 +155,10 @@ bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
         return false;
     }
     this->position += length;
+    if (this->position - writebackStart >= WritebackStep) {
+        file.startWriteback(writebackStart, this->position - writebackStart);
+        writebackStart = this->position;
+    }
     return true;
 }
 

@@ -141,6 +141,12 @@ void File::readAhead(int64_t offset, int64_t count)
         ::posix_fadvise(handle, static_cast<off_t>(offset), static_cast<off_t>(count), POSIX_FADV_WILLNEED);
 }
 
+void File::startWriteback(int64_t offset, int64_t count)
+{
+    if (handle != -1 && writable && offset >= 0 && count > 0)
+        ::sync_file_range(handle, static_cast<off64_t>(offset), static_cast<off64_t>(count), SYNC_FILE_RANGE_WRITE);
+}
+
 uint64_t File::device() const
 {
     struct stat st;
