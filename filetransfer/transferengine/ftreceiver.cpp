@@ -342,7 +342,9 @@ void FTReceiver::handle(const FTPacket &packet)
         // would truncate what was written.
         if (file->failed)
             return;
-        if (!file->isOpen() && !openAnnounced(file, resumeFlag)) {
+        // A file continued after a pause is open here. A ".part" this engine did not open
+        // may be anyone's: it is never appended to on a peer's word.
+        if (!file->isOpen() && (resumeFlag || !openAnnounced(file, false))) {
             file->failed = true;
             if (!isCancelling())
                 sendControl(FTPacket::Error, fileID);

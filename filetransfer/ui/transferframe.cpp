@@ -1006,6 +1006,41 @@ void TransferFrame::startScan(const QStringList &paths)
     antivirus.addFiles(paths);
 }
 
+void TransferFrame::offerSendAgain()
+{
+    if (!transferSession->isSender())
+        return;
+    if (!btnSendAgain) {
+        btnSendAgain = new QPushButton(frmControlFrame);
+        btnSendAgain->setObjectName(QStringLiteral("SendAgain"));
+        btnSendAgain->setProperty("class", QStringLiteral("Button FileTransfer"));
+        btnSendAgain->setText(tr("Send again"));
+        horizontalLayout_Execute->addWidget(btnSendAgain);
+        connect(btnSendAgain, &QPushButton::clicked, this, &TransferFrame::onBtnSendAgain);
+    }
+    updateSendAgain();
+}
+
+void TransferFrame::updateSendAgain()
+{
+    // Offered while the partner can take files.
+    if (btnSendAgain)
+        btnSendAgain->setEnabled(!sentAgain && frameservices::canSendTo(transferSession->partner()));
+}
+
+void TransferFrame::onBtnSendAgain()
+{
+    if (sentAgain)
+        return;
+    const QStringList selection = transferSession->sentSelection();
+    if (selection.isEmpty())
+        return;
+    // Once: a second click would offer the partner the same files twice.
+    sentAgain = true;
+    btnSendAgain->setEnabled(false);
+    frameservices::sendFiles(transferSession->partner().id(), selection);
+}
+
 void TransferFrame::showCompletion()
 {
     for (int i = treeFiles->topLevelItemCount() - 1; i >= 0; --i) {
@@ -1179,12 +1214,14 @@ void TransferFrame::updateState()
         chkAutoClose->hide();
         status = tr("Offline");
         postNotice(tr("Partner has gone offline"), 0);
+        offerSendAgain();
         break;
     case StateError:
         btnPause->setEnabled(false);
         chkAutoClose->hide();
         status = tr("Error");
         btnCancel->setText(tr("Close"));
+        offerSendAgain();
         break;
     case StateCompleted:
         btnPause->setEnabled(false);
@@ -1243,6 +1280,8 @@ void TransferFrame::updateTexts()
         btnExecute->setText(tr("Open"));
     if (btnExecuteSingleFile)
         btnExecuteSingleFile->setText(tr("Open"));
+    if (btnSendAgain)
+        btnSendAgain->setText(tr("Send again"));
     scheduleWindowFit();
 }
 

@@ -86,6 +86,8 @@ public:
     void checkPartnerOffline();
     void updateTexts();
     void updateAvatar();
+    // The partner's status changed: whether the files can be sent again.
+    void updateSendAgain();
     // The only call from the engine's thread: progress changed since the last refresh.
     void markDirty() { dirty.store(true, std::memory_order_release); }
     // Ends the refresh with a last forced one and lets go of the engine's file objects; the
@@ -154,6 +156,7 @@ private slots:
     void onBtnLocate();
     void onBtnExecute();
     void onBtnExecuteSingleFile();
+    void onBtnSendAgain();
     void onCurrentItemChanged(QTreeWidgetItem *current);
     void onItemDoubleClicked(QTreeWidgetItem *item);
     void onFilesViewContextMenuRequested(const QPoint &pos);
@@ -181,6 +184,8 @@ private:
     void applyAutoClose();
     QString completedWithErrors() const;
     void showStandingStill();
+    // The sending side of a broken transfer may send the same selection again.
+    void offerSendAgain();
     void scheduleWindowFit();
 
     QTreeWidgetItem *setupRow(const FileInfo &entry, QTreeWidgetItem *row = nullptr);
@@ -236,6 +241,7 @@ private:
     bool closing = false;
     bool speedSampled = false;
     bool filesSet = false;
+    bool sentAgain = false;
     int64_t previousDone = 0;
     int64_t done = 0;
     int64_t total = 0;
@@ -298,4 +304,5 @@ private:
     QPushButton *btnLocate = nullptr;
     QPushButton *btnExecute = nullptr;
     QPushButton *btnExecuteSingleFile = nullptr;
+    QPushButton *btnSendAgain = nullptr;
 };

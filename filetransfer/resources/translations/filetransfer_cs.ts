@@ -436,6 +436,10 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Do %1 nelze ukládat soubory. Zvolte prosím jinou složku.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Již přijato z přerušeného přenosu: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ Tyto verze nejsou kompatibilní.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Tuto položku nelze odeslat: její název obsahuje „\“ nebo to není běžný soubor ani složka</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Odeslat znovu</translation>
     </message>
 </context>
 </TS>

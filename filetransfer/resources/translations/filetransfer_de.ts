@@ -436,6 +436,10 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>In %1 können keine Dateien gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Bereits von einer unterbrochenen Übertragung vorhanden: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ Diese Versionen sind nicht kompatibel.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Dieses Element kann nicht gesendet werden: Sein Name enthält „\“ oder es ist keine gewöhnliche Datei und kein Ordner</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ These versions are incompatible.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Files cannot be saved in %1. Please choose another folder.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Already there from an interrupted transfer: %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ These versions are incompatible.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Send again</translation>
     </message>
 </context>
 </TS>

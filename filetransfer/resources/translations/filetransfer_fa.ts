@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>فایل‌ها را نمی‌توان در %1 ذخیره کرد. لطفاً پوشه دیگری انتخاب کنید.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>از یک انتقال نیمه‌تمام موجود است: %1 از %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>این مورد قابل ارسال نیست: نام آن شامل &quot;\&quot; است یا فایل یا پوشه عادی نیست</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>ارسال دوباره</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Ces versions sont incompatibles.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Impossible d'enregistrer des fichiers dans %1. Veuillez choisir un autre dossier.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Déjà présent suite à un transfert interrompu : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ Ces versions sont incompatibles.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Cet élément ne peut pas être envoyé : son nom contient « \ » ou ce n'est ni un fichier ni un dossier ordinaire</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Le due versioni non sono compatibili.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Impossibile salvare file in %1. Scegliere un'altra cartella.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Già presente da un trasferimento interrotto: %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ Le due versioni non sono compatibili.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Questo elemento non può essere inviato: il nome contiene &quot;\&quot; oppure non è un file o una cartella normale</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Invia di nuovo</translation>
     </message>
 </context>
 </TS>

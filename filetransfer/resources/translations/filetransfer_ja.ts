@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>%1 にファイルを保存できません。別のフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>中断された転送で受信済み: %2 中 %1</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>この項目は送信できません: 名前に &quot;\&quot; が含まれているか、通常のファイルまたはフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>再送信</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Essas versões não são compatíveis.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Não é possível salvar arquivos em %1. Escolha outra pasta.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Já presente de uma transferência interrompida: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ Essas versões não são compatíveis.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Este item não pode ser enviado: o nome contém &quot;\&quot; ou não é um arquivo ou pasta comum</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar novamente</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Do %1 nemožno ukladať súbory. Vyberte iný priečinok.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Už prijaté z prerušeného prenosu: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -645,6 +649,10 @@ Tieto verzie nie sú kompatibilné.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Túto položku nemožno odoslať: jej názov obsahuje „\“ alebo to nie je bežný súbor ani priečinok</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Odoslať znova</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,63 @@ TEST_F(TransferFrameTest, EndedTransferKeepsItsOutcomeWhenThePartnerGoesOffline)
     EXPECT_TRUE(noticesOf(session).empty());
 }
 
+// A sending transfer that broke offers to send what the user picked again: the folder and
+// the file, not the folder's files one by one, and only once.
+TEST_F(TransferFrameTest, SendAgainSendsTheSameSelectionToTheSamePartner)
+{
+    makeFile(QStringLiteral("send/docs/a.txt"), "a");
+    makeFile(QStringLiteral("send/docs/sub/b.txt"), "b");
+    makeFile(QStringLiteral("send/c.txt"), "c");
+    std::vector<FileInfo> entries;
+    for (const char *name : {"docs/a.txt", "docs/sub/b.txt", "c.txt"})
+        entries.emplace_back(path(QStringLiteral("send/") + QLatin1String(name)).toStdString(), name, 1, 1700000000,
+                             false);
+    FTSession *session = startSending(entries);
+    TransferFrame *frame = session->frame();
+    EXPECT_EQ(frame->findChild<QPushButton *>(QStringLiteral("SendAgain")), nullptr) << "only once it failed";
+
+    frame->setError();
+    auto *again = frame->findChild<QPushButton *>(QStringLiteral("SendAgain"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QStringLiteral("Send again"));
+    EXPECT_TRUE(again->isEnabled());
+    again->click();
+    ASSERT_EQ(indexings.size(), 1u);
+    EXPECT_EQ(indexings[0].recipients, QStringList{QStringLiteral("bob")});
+    EXPECT_EQ(indexings[0].paths, (QStringList{path(QStringLiteral("send/docs")), path(QStringLiteral("send/c.txt"))}));
+    EXPECT_FALSE(again->isEnabled());
+    again->click();
+    EXPECT_EQ(indexings.size(), 1u);
+}
+
+TEST_F(TransferFrameTest, SendAgainWaitsForThePartnerAndIsNeverOfferedToTheReceiver)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    makeFile(QStringLiteral("send/file0.txt"), "x");
+    TransferFrame *frame = session->frame();
+    bob->userStatus = 0;
+    context().sessions.contactStatusChanged("bob");
+    settle();
+    ASSERT_EQ(frame->state(), TransferFrame::StateOffline);
+    auto *again = frame->findChild<QPushButton *>(QStringLiteral("SendAgain"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled()) << "the partner is offline";
+    bob->userStatus = 1;
+    context().sessions.contactStatusChanged("bob");
+    settle();
+    EXPECT_TRUE(again->isEnabled());
+    again->click();
+    ASSERT_EQ(sendings.size(), 1u);
+    EXPECT_EQ(sendings[0].partnerId, "bob");
+    ASSERT_EQ(sendings[0].entries.size(), 1u);
+    EXPECT_EQ(sendings[0].entries[0].relativePath, "file0.txt");
+
+    FTSession *receiving = startReceiving(makeEntries({100}, QStringLiteral("in")));
+    ASSERT_NE(receiving, nullptr);
+    receiving->frame()->setError();
+    EXPECT_EQ(receiving->frame()->findChild<QPushButton *>(QStringLiteral("SendAgain")), nullptr);
+}
+
 TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
 {
     for (const bool withError : {false, true}) {
