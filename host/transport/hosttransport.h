@@ -57,4 +57,7 @@ signals:
     void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
     // A partner opened a data connection; the receiver takes it.
     void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
+    // A data connection of the session is end-to-end encrypted to the partner certificate with
+    // this fingerprint; may come from any thread.
+    void dataConnectionEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint);
 };
