@@ -100,6 +100,7 @@ void PeerLink::onReadable()
         return;
     flush();
     bool ended = false;
+    bool stoppedEarly = true;
     // A bounded share per turn: a link sending a long burst must not keep the others unread.
     int budget = ReadBudget;
     while (!gone && budget > 0 && buffer.size() <= WireFormat::MaxLinkFrame + 4) {
@@ -111,6 +112,7 @@ void PeerLink::onReadable()
             continue;
         }
         ended = !(count < 0 && errno == EAGAIN);
+        stoppedEarly = false;
         break;
     }
     for (;;) {
@@ -131,9 +133,10 @@ void PeerLink::onReadable()
         onGone();
         return;
     }
-    // A full buffer or the spent share stopped the reading above; what TLS holds still, which the
-    // socket's notifier does not see, is read on the next turn.
-    if (!gone && tls->hasBuffered())
+    // A full buffer or the spent share stopped the reading above: what TLS holds still, which the
+    // socket's notifier does not see, is read on the next turn. (After EAGAIN it holds at most
+    // part of a record, and the socket wakes us for the rest.)
+    if (!gone && stoppedEarly)
         QTimer::singleShot(0, this, &PeerLink::onReadable);
     watch();
 }
