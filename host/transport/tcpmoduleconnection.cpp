@@ -8,6 +8,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -86,13 +87,17 @@ void TcpModuleConnection::send(const void *data, int length, int)
         fail();
     char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
     if (tls) {
-        // Header and payload in one write: one run of TLS records, not a tiny record per header.
-        sealed.resize(4 + static_cast<size_t>(length));
-        std::memcpy(sealed.data(), header, 4);
-        if (length > 0)
-            std::memcpy(sealed.data() + 4, data, static_cast<size_t>(length));
-        sendSecured(sealed.data(), sealed.size());
-        keepRate(sealed.size());
+        // The header rides in the first full record with the payload's start, not in a tiny
+        // record of its own; the rest of the payload goes to TLS where it lies, uncopied.
+        const size_t size = static_cast<size_t>(length);
+        const size_t head = std::min(size, sizeof(firstRecord) - 4);
+        std::memcpy(firstRecord, header, 4);
+        if (head > 0)
+            std::memcpy(firstRecord + 4, data, head);
+        sendSecured(firstRecord, 4 + head);
+        if (size > head)
+            sendSecured(static_cast<const char *>(data) + head, size - head);
+        keepRate(4 + size);
         return;
     }
     iovec parts[2] = {{header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};

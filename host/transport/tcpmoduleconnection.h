@@ -61,8 +61,8 @@ private:
     int wakeFd = -1;
     std::unique_ptr<TlsSession> tls;
     QByteArray fingerprint;
-    // A message's header and payload together, handed to TLS in one write.
-    std::vector<char> sealed;
+    // A message's header with the start of its payload: one full TLS record.
+    char firstRecord[16384];
     std::string session;
     std::string version;
     std::vector<char> incoming;
