@@ -72,11 +72,11 @@ signals:
 
 protected:
     void run() override;
-    // Called under connectionLock with the connection about to be kept.
-    void noteEncryption(const qelvan::IModuleConnection *link);
 
 private:
     void enqueue(int32_t kind, uint64_t fileID);
+    // Called under connectionLock with the connection about to be kept.
+    void noteEncryption(const qelvan::IModuleConnection *link);
     void connectToPartner();
     void pumpOnce();
     bool pumpEngines(qelvan::IModuleConnection *link);

@@ -107,6 +107,9 @@ TEST(TlsSession, BothEndsProveTheirCertificatesAndCarryBytesBothWays)
     ASSERT_TRUE(clientDone && serverDone);
     EXPECT_EQ(client.peerFingerprint(), bob.fingerprint());
     EXPECT_EQ(server.peerFingerprint(), alice.fingerprint());
+    // AES-GCM, which the processor does in hardware, not whatever the library lists first.
+    EXPECT_EQ(client.cipherSuite(), QByteArray("TLS_AES_128_GCM_SHA256"));
+    EXPECT_EQ(server.cipherSuite(), QByteArray("TLS_AES_128_GCM_SHA256"));
 
     EXPECT_EQ(client.write("ping", 4), 4);
     char received[8] = {};

@@ -4,8 +4,8 @@
 #include "tlssession.h"
 #include "wireformat.h"
 
-#include <QSocketNotifier>
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>

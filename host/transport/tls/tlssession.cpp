@@ -153,6 +153,14 @@ QByteArray TlsSession::peerFingerprint() const
     return ProfileCertificate::fingerprintOfDer(bytes);
 }
 
+QByteArray TlsSession::cipherSuite() const
+{
+    if (!ssl || !SSL_is_init_finished(ssl))
+        return {};
+    const SSL_CIPHER *cipher = SSL_get_current_cipher(ssl);
+    return cipher ? QByteArray(SSL_CIPHER_get_name(cipher)) : QByteArray();
+}
+
 ssize_t TlsSession::read(void *data, size_t size)
 {
     if (!ssl || failed) {

@@ -32,6 +32,8 @@ public:
     bool handshake(int timeoutMs);
     // The SHA-256 fingerprint of the certificate the peer proved, empty before the handshake.
     QByteArray peerFingerprint() const;
+    // The cipher suite the handshake settled on ("TLS_AES_128_GCM_SHA256"), empty before it.
+    QByteArray cipherSuite() const;
 
     // Like recv and send on a non-blocking socket: the bytes moved; 0 from read at the end of
     // the stream; -1 with errno EAGAIN when the socket must be waited on (wantsWrite says
