@@ -85,6 +85,8 @@ public:
     void setError();
     void checkPartnerOffline();
     void updateTexts();
+    // The tool tip's line on whether the transfer is end-to-end encrypted, and to which certificate.
+    QString encryptionNote() const;
     void updateAvatar();
     // The partner's status changed: whether the files can be sent again.
     void updateSendAgain();

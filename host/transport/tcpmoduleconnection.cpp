@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tcpmoduleconnection.h"
 
+#include "tlssession.h"
 #include "wireformat.h"
 
 #include <QElapsedTimer>
@@ -69,8 +70,17 @@ TcpModuleConnection::TcpModuleConnection(int socket, std::string sessionId, std:
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &SocketBuffer, sizeof(SocketBuffer));
 }
 
+TcpModuleConnection::TcpModuleConnection(int socket, std::unique_ptr<TlsSession> session, QByteArray peerFingerprint,
+                                         std::string sessionId, std::string remoteVersion, const QByteArray &leftover)
+    : TcpModuleConnection(socket, std::move(sessionId), std::move(remoteVersion), leftover)
+{
+    tls = std::move(session);
+    fingerprint = std::move(peerFingerprint);
+}
+
 TcpModuleConnection::~TcpModuleConnection()
 {
+    tls.reset();
     if (fd >= 0)
         ::close(fd);
     if (wakeFd >= 0)
@@ -88,6 +98,20 @@ void TcpModuleConnection::send(const void *data, int length, int)
     if (broken || length < 0 || length > WireFormat::MaxDataFrame)
         fail();
     char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+    if (tls) {
+        // The header rides in the first full record with the payload's start, not in a tiny
+        // record of its own; the rest of the payload goes to TLS where it lies, uncopied.
+        const size_t size = static_cast<size_t>(length);
+        const size_t head = std::min(size, sizeof(firstRecord) - 4);
+        std::memcpy(firstRecord, header, 4);
+        if (head > 0)
+            std::memcpy(firstRecord + 4, data, head);
+        sendSecured(firstRecord, 4 + head);
+        if (size > head)
+            sendSecured(static_cast<const char *>(data) + head, size - head);
+        keepRate(4 + size);
+        return;
+    }
     iovec parts[2] = {{header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};
     size_t total = 4 + static_cast<size_t>(length);
     size_t done = 0;
@@ -126,6 +150,34 @@ void TcpModuleConnection::send(const void *data, int length, int)
         fail();
     }
     keepRate(total);
+}
+
+void TcpModuleConnection::sendSecured(const char *data, size_t size)
+{
+    size_t done = 0;
+    QElapsedTimer stalled;
+    stalled.start();
+    while (done < size) {
+        const ssize_t written = tls->write(data + done, size - done);
+        if (written > 0) {
+            done += static_cast<size_t>(written);
+            stalled.restart();
+            continue;
+        }
+        if (written < 0 && errno == EAGAIN && stalled.elapsed() < SendStallMs) {
+            // As for plain sends: read while waiting, so two ends sending at once cannot block.
+            pollfd entry{fd, POLLOUT | POLLIN, 0};
+            if (::poll(&entry, 1, 100) > 0 && (entry.revents & POLLIN) && unread() < MaxBuffered && !fill(true))
+                fail();
+            continue;
+        }
+        fail();
+    }
+}
+
+ssize_t TcpModuleConnection::readSome(char *data, size_t size)
+{
+    return tls ? tls->read(data, size) : ::recv(fd, data, size, 0);
 }
 
 void TcpModuleConnection::keepRate(size_t bytes)
@@ -188,11 +240,12 @@ bool TcpModuleConnection::fill(bool keepLent)
             return true;
         makeRoom(keepLent);
         const size_t room = incoming.size() - incomingEnd;
-        const ssize_t count = ::recv(fd, incoming.data() + incomingEnd, room, 0);
+        const ssize_t count = readSome(incoming.data() + incomingEnd, room);
         if (count > 0) {
             incomingEnd += static_cast<size_t>(count);
-            // A short read emptied the socket; a full one may have left more than a message.
-            if (static_cast<size_t>(count) < room || hasWholeMessage())
+            // A short read emptied the socket (unless TLS holds more than one record gave);
+            // a full one may have left more than a message.
+            if ((static_cast<size_t>(count) < room && !(tls && tls->hasBuffered())) || hasWholeMessage())
                 return true;
             continue;
         }
@@ -225,6 +278,9 @@ bool TcpModuleConnection::waitForMessage(int timeoutMs)
     if (broken)
         return false;
     releaseMessage();
+    // Bytes TLS already decrypted do not wake poll.
+    if (!hasWholeMessage() && tls && tls->hasBuffered() && !fill(false))
+        return true;
     if (hasWholeMessage())
         return true;
     pollfd entries[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -250,6 +306,8 @@ void TcpModuleConnection::wake()
 
 void TcpModuleConnection::close()
 {
+    if (tls)
+        tls->shutdown();
     ::shutdown(fd, SHUT_RDWR);
     delete this;
 }
