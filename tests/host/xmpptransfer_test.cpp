@@ -26,10 +26,12 @@
 #include <QXmppClientExtension.h>
 #include <QXmppElement.h>
 #include <QXmppMessage.h>
+#include <QXmppRosterManager.h>
 #include <QXmppVCardIq.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,10 +57,11 @@ public:
 class TestClient
 {
 public:
-    bool logIn(const PrivateProsody &server, const QString &jid, const QString &password)
+    bool logIn(const PrivateProsody &server, const QString &jid, const QString &password, bool acceptSubscriptions = false)
     {
         client.addExtension(answer);
         QXmppConfiguration configuration;
+        configuration.setAutoAcceptSubscriptions(acceptSubscriptions);
         configuration.setJid(jid);
         configuration.setPassword(password);
         configuration.setHost(QStringLiteral("127.0.0.1"));
@@ -96,6 +99,17 @@ public:
     QXmppClient client;
     IqAnswer *answer = new IqAnswer;
 };
+
+// Runs this process's event loop (the test's own clients answer from it) until done says so.
+bool pumpUntil(const std::function<bool()> &done, int boundMs = 30000)
+{
+    for (int waited = 0; waited < boundMs && !done(); waited += 50) {
+        QEventLoop pump;
+        QTimer::singleShot(50, &pump, &QEventLoop::quit);
+        pump.exec();
+    }
+    return done();
+}
 
 // Two network namespaces, each joined to this machine by its own veth pair, that reach this
 // machine's addresses but not each other (nothing forwards between them).
@@ -181,7 +195,7 @@ protected:
     {
         const QString why = server.start();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-        for (const char *name : {"alice", "bob", "mallory"}) {
+        for (const char *name : {"alice", "bob", "mallory", "carol"}) {
             const QString account = QString::fromLatin1(name);
             const QString added = server.addAccount(account, Secret.arg(account));
             ASSERT_TRUE(added.isEmpty()) << added.toStdString();
@@ -482,6 +496,84 @@ TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
     }
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(200, 30, 40));
+}
+
+// A contact added after login used to appear only after a restart.
+TEST_F(XmppTransfer, AContactAddedAfterLoginComesOnlineAndReceivesFiles)
+{
+    const QByteArray bytes = patternBytes(1024 * 1024 + 5, 31);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("late.bin")), bytes));
+    HostProcess carol;
+    alice.start(hostArguments(QStringLiteral("alice")));
+    carol.start(hostArguments(QStringLiteral("carol")));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("listening")).isEmpty()) << transcripts();
+    ASSERT_FALSE(carol.waitForLine(QStringLiteral("listening")).isEmpty()) << carol.transcript().toStdString();
+    const QString carolId = QString::fromUtf8(XmppTransport::userIdFor(QStringLiteral("carol@localhost")));
+    const QString aliceId = QString::fromUtf8(XmppTransport::userIdFor(QStringLiteral("alice@localhost")));
+
+    // Other logins of both people agree to the subscription, as a person would on a phone.
+    TestClient alicePhone;
+    TestClient carolPhone;
+    ASSERT_TRUE(alicePhone.logIn(server, QStringLiteral("alice@localhost/phone"), Secret.arg(QStringLiteral("alice")), true));
+    ASSERT_TRUE(carolPhone.logIn(server, QStringLiteral("carol@localhost/phone"), Secret.arg(QStringLiteral("carol")), true));
+    ASSERT_TRUE(alicePhone.client.findExtension<QXmppRosterManager>()->subscribe(QStringLiteral("carol@localhost")));
+    ASSERT_TRUE(pumpUntil([&] {
+        return alice.hasLine(QStringLiteral("online ") + carolId) && carol.hasLine(QStringLiteral("online ") + aliceId);
+    })) << transcripts() << "\ncarol:\n" << carol.transcript().toStdString();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("contact %1: carol").arg(carolId))) << transcripts();
+
+    alice.write("send " + carolId.toUtf8() + ' ' + path(QStringLiteral("late.bin")).toUtf8());
+    EXPECT_EQ(alice.finish(), 0) << transcripts() << "\ncarol:\n" << carol.transcript().toStdString();
+    EXPECT_EQ(carol.finish(), 0) << carol.transcript().toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("carol/Documents/Received Files/late.bin"))), bytes);
+}
+
+// Renamed and removed contacts used to stay as they were until a restart.
+TEST_F(XmppTransfer, AContactRenamedOrRemovedAfterLoginChangesAtOnce)
+{
+    alice.start(hostArguments(QStringLiteral("alice")));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("listening")).isEmpty()) << alice.transcript().toStdString();
+    XmppAccount account;
+    QString error;
+    ASSERT_TRUE(account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) << error.toStdString();
+    XmppTransport transport(account);
+    Roster contacts;
+    ASSERT_TRUE(transport.logIn(contacts, 20000, error)) << error.toStdString();
+    ASSERT_TRUE(transport.listen(error)) << error.toStdString();
+    const QByteArray aliceId = XmppTransport::userIdFor(QStringLiteral("alice@localhost"));
+    const QByteArray aliceLogin = "alice@localhost/host";
+    QList<QByteArray> changes;
+    bool aliceLinked = false;
+    QObject::connect(&transport, &HostTransport::contactChanged, [&](const QByteArray &id) { changes << id; });
+    QObject::connect(&transport, &HostTransport::linkUp, [&](const QByteArray &key) { aliceLinked |= key == aliceLogin; });
+    QObject::connect(&transport, &HostTransport::linkDown, [&](const QByteArray &key) {
+        if (key == aliceLogin) {
+            aliceLinked = false;
+            // Reported offline while the plugin can still look the contact up.
+            EXPECT_NE(contacts.findUser(aliceId), nullptr);
+        }
+    });
+    ASSERT_TRUE(pumpUntil([&] { return aliceLinked; }));
+
+    TestClient bobPhone;
+    ASSERT_TRUE(bobPhone.logIn(server, QStringLiteral("bob@localhost/phone"), Secret.arg(QStringLiteral("bob"))));
+    auto *roster = bobPhone.client.findExtension<QXmppRosterManager>();
+    ASSERT_TRUE(pumpUntil([&] { return roster->isRosterReceived(); }));
+    ASSERT_TRUE(roster->renameItem(QStringLiteral("alice@localhost"), QStringLiteral("Alice Liddell")));
+    ASSERT_TRUE(pumpUntil([&] {
+        const Roster::User *user = contacts.findUser(aliceId);
+        return user && user->displayName == QLatin1String("Alice Liddell");
+    }));
+    EXPECT_TRUE(changes.contains(aliceId));
+    EXPECT_TRUE(aliceLinked) << "a new name keeps the login";
+
+    changes.clear();
+    ASSERT_TRUE(roster->removeItem(QStringLiteral("alice@localhost")));
+    EXPECT_TRUE(pumpUntil([&] { return contacts.findUser(aliceId) == nullptr; }));
+    EXPECT_EQ(changes, QList<QByteArray>{aliceId});
+    EXPECT_FALSE(aliceLinked);
+    EXPECT_FALSE(transport.isLinked(aliceLogin));
+    alice.kill();
 }
 
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)

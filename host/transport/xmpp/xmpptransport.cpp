@@ -101,8 +101,16 @@ XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
     hook = new XmppStanzaHook([this](const QDomElement &stanza) { return handleStanza(stanza); });
     client->insertExtension(0, hook);
     auto *roster = client->findExtension<QXmppRosterManager>();
-    connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::refreshLinks);
+    // Contacts added, renamed, removed or (un)subscribed after login count at once.
+    connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::syncContacts);
     connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::requestPictures);
+    connect(roster, &QXmppRosterManager::itemAdded, this, &XmppTransport::syncContacts);
+    connect(roster, &QXmppRosterManager::itemChanged, this, &XmppTransport::syncContacts);
+    connect(roster, &QXmppRosterManager::itemRemoved, this, &XmppTransport::syncContacts);
+    connect(roster, &QXmppRosterManager::itemAdded, this, [this](const QString &bare) {
+        if (auto *cards = client->findExtension<QXmppVCardManager>())
+            cards->requestVCard(bare);
+    });
     if (auto *cards = client->findExtension<QXmppVCardManager>()) {
         connect(cards, &QXmppVCardManager::vCardReceived, this, [this](const QXmppVCardIq &card) {
             const QString bare = QXmppUtils::jidToBareJid(card.from());
@@ -117,8 +125,6 @@ XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
             pictures.insert(bare, photo);
         });
     }
-    connect(roster, &QXmppRosterManager::itemChanged, this, &XmppTransport::refreshLinks);
-    connect(roster, &QXmppRosterManager::itemRemoved, this, &XmppTransport::refreshLinks);
     connect(client, &QXmppClient::connected, this, &XmppTransport::onConnected);
     connect(client, &QXmppClient::disconnected, this, &XmppTransport::onDisconnected);
     // A reconnection that fails before the stream is up reports only an error.
@@ -199,13 +205,26 @@ bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
         return false;
     }
     ownKey = client->configuration().jid().toUtf8();
+    ownId = userIdFor(client->configuration().jidBare());
+    this->contacts = &contacts;
+    syncContacts();
+    return true;
+}
+
+void XmppTransport::syncContacts()
+{
+    if (!contacts)
+        return;
+    auto *roster = client->findExtension<QXmppRosterManager>();
     const QString ownBare = client->configuration().jidBare();
-    ownId = userIdFor(ownBare);
+    QSet<QByteArray> listed;
+    QList<QByteArray> changed;
     Roster::User self;
     self.id = ownId;
     self.login = ownBare.toUtf8();
     self.displayName = QXmppUtils::jidToUser(ownBare);
-    contacts.addAccountUser(self);
+    contacts->putAccountUser(self);
+    listed.insert(ownId);
     for (const QString &bare : roster->getRosterBareJids()) {
         if (bare == ownBare)
             continue;
@@ -214,9 +233,19 @@ bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
         user.id = userIdFor(bare);
         user.login = bare.toUtf8();
         user.displayName = item.name().isEmpty() ? QXmppUtils::jidToUser(bare) : item.name();
-        contacts.addAccountUser(user);
+        listed.insert(user.id);
+        if (contacts->putAccountUser(user))
+            changed << user.id;
     }
-    return true;
+    // Logins come and go with the subscriptions; a contact about to go is reported offline
+    // while it is still known.
+    refreshLinks();
+    for (const Roster::User &user : contacts->users()) {
+        if (user.fromAccount && !listed.contains(user.id) && contacts->removeUser(user.id))
+            changed << user.id;
+    }
+    for (const QByteArray &id : qAsConst(changed))
+        emit contactChanged(id);
 }
 
 bool XmppTransport::listen(QString &error)

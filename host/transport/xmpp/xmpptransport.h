@@ -42,7 +42,8 @@ public:
     ~XmppTransport() override;
 
     // Logs in and waits for the account's roster; adds the account's user and every contact to
-    // contacts. False with a reason (never the password).
+    // contacts, and keeps contacts in step with the account's roster afterwards (contacts must
+    // outlive the transport). False with a reason (never the password).
     bool logIn(Roster &contacts, int boundMs, QString &error);
     const QByteArray &ownUserId() const { return ownId; }
     // The own full address: this login's key.
@@ -87,6 +88,8 @@ private:
     void onPresence(const QXmppPresence &presence);
     // A login counts as linked while it is available and its user may send to this one.
     void refreshLinks();
+    // Brings the contacts in line with the account's roster: users come, change and go.
+    void syncContacts();
     // Asks for the vCards of every contact; their photos become the contacts' pictures.
     void requestPictures();
     bool mayDeliver(const QString &bareJid) const;
@@ -115,6 +118,7 @@ private:
     void refuse(const QDomElement &stanza, const QString &condition);
 
     XmppAccount account;
+    Roster *contacts = nullptr;
     QXmppClient *client = nullptr;
     XmppStanzaHook *hook = nullptr;
     QXmppSocksServer *socksServer = nullptr;
