@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSslCertificate>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -286,6 +287,44 @@ INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
                                            PathCase{"ThroughTheProxy", ", \"directCandidates\": false"},
                                            PathCase{"InBand", ", \"bytestreams\": false"}),
                          [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
+
+struct DeadProxyCase {
+    const char *name;
+    const char *address; // where the proxy is advertised; the real one listens on 127.0.0.1 only
+    bool silentListener; // something takes connections there and never answers
+};
+
+class XmppDeadCandidates : public XmppTransfer, public ::testing::WithParamInterface<DeadProxyCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        server.listenAlsoOn({}, QString::fromLatin1(GetParam().address));
+        startServer();
+    }
+};
+
+TEST_P(XmppDeadCandidates, WhenNoCandidateWorksTheDataGoesInBand)
+{
+    QTcpServer silent;
+    if (GetParam().silentListener)
+        ASSERT_TRUE(silent.listen(QHostAddress(QString::fromLatin1(GetParam().address)), server.proxyPort()))
+            << silent.errorString().toStdString();
+    const QByteArray bytes = patternBytes(300 * 1000 + 7, 41);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/only.bin")), bytes));
+    // Only the proxy is offered, and it cannot be reached where it says it is.
+    startBoth({}, ", \"directCandidates\": false", {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("tree/only.bin"))), bytes);
+    EXPECT_TRUE(alice.transcript().contains(QStringLiteral("the data goes in-band"))) << transcripts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Proxies, XmppDeadCandidates,
+                         ::testing::Values(DeadProxyCase{"Refusing", "127.0.0.2", false},
+                                           DeadProxyCase{"Silent", "127.0.0.3", true}),
+                         [](const ::testing::TestParamInfo<DeadProxyCase> &info) { return std::string(info.param.name); });
 
 TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
 {

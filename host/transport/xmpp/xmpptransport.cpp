@@ -720,6 +720,7 @@ void XmppTransport::onOfferAnswer(const std::shared_ptr<Outgoing> &open, const Q
     }
     // No candidate worked for the partner: the data goes in-band.
     if (result.type() != QXmppIq::Result) {
+        qInfo("xmpp: no bytestream candidate reached %s; the data goes in-band", qPrintable(open->partner));
         openInBand(open);
         return;
     }
