@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "headlessdriver.h"
 
+#include "hosttransport.h"
 #include "pluginhost.h"
 #include "textescape.h"
 #include "transfertracker.h"
@@ -86,6 +87,14 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
                           .arg(TextEscape::forTerminal(QString::fromUtf8(session)),
                                sending ? QStringLiteral("sending to") : QStringLiteral("receiving from"),
                                QString::fromUtf8(partner)));
+            });
+    // Which certificate a transfer's bytes are encrypted to, for a person to compare.
+    connect(host->transport(), &HostTransport::dataConnectionEncrypted, this,
+            [this](const QByteArray &session, const QByteArray &fingerprint) {
+                print(fingerprint.isEmpty() ? QStringLiteral("unencrypted %1").arg(TextEscape::forTerminal(QString::fromUtf8(session)))
+                                            : QStringLiteral("encrypted %1 to %2")
+                                                  .arg(TextEscape::forTerminal(QString::fromUtf8(session)),
+                                                       QString::fromLatin1(fingerprint)));
             });
     connect(tracker, &TransferTracker::transferEnded, this, [this](const QByteArray &session, const QString &outcome) {
         print(QStringLiteral("transfer %1 %2").arg(TextEscape::forTerminal(QString::fromUtf8(session)), outcome));

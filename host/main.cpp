@@ -4,6 +4,7 @@
 #include "hostnetwork.h"
 #include "hostwindow.h"
 #include "pluginhost.h"
+#include "profilecertificate.h"
 #include "roster.h"
 #include "sendtolauncher.h"
 #include "sendtolistener.h"
@@ -47,7 +48,7 @@ int handOverSendTo(const QStringList &paths, const QString &profileFolder)
 // Options that never show a window: with them the host must start without a display.
 bool needsNoDisplay(int argc, char *argv[])
 {
-    static const char *const quiet[] = {"--headless", "--help", "-h", "--help-all", "--version", "-v", "-?"};
+    static const char *const quiet[] = {"--headless", "--fingerprint", "--help", "-h", "--help-all", "--version", "-v", "-?"};
     for (int i = 1; i < argc; ++i) {
         for (const char *option : quiet) {
             if (qstrcmp(argv[i], option) == 0)
@@ -55,6 +56,17 @@ bool needsNoDisplay(int argc, char *argv[])
         }
     }
     return false;
+}
+
+// The profile's certificate fingerprint, its key made first when the profile has none.
+int printFingerprint(const QString &profileFolder)
+{
+    ProfileCertificate identity;
+    QString error;
+    if (!identity.loadOrCreate(profileFolder, QFileInfo(profileFolder).fileName(), error))
+        return fail(error);
+    std::printf("%s\n", identity.fingerprint().constData());
+    return 0;
 }
 
 // A whole non-negative number, or -1.
@@ -108,7 +120,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption languageOption(QStringLiteral("language"),
                                             QStringLiteral("The language of the windows, such as de (default: from LANGUAGE or LANG)."),
                                             QStringLiteral("code"));
-    parser.addOptions({xmppOption, languageOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
+    const QCommandLineOption fingerprintOption(QStringLiteral("fingerprint"),
+                                               QStringLiteral("Print the SHA-256 fingerprint of this login's certificate and quit."));
+    parser.addOptions({fingerprintOption, xmppOption, languageOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
                        answerOption, targetOption, sendOption, timeoutOption});
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
     parser.process(application);
@@ -131,6 +145,10 @@ int main(int argc, char *argv[])
     if (sendTo && !parser.isSet(rosterOption) && !parser.isSet(userOption) && !parser.isSet(xmppOption))
         return handOverSendTo(paths, parser.isSet(profileOption) ? QFileInfo(parser.value(profileOption)).absoluteFilePath()
                                                                  : QString());
+
+    // The fingerprint goes into the partners' rosters, so it is shown before any roster is read.
+    if (parser.isSet(fingerprintOption) && parser.isSet(profileOption))
+        return printFingerprint(parser.value(profileOption));
 
     const qint64 timeoutSeconds = wholeNumber(parser.value(timeoutOption));
     if (timeoutSeconds < 0 || timeoutSeconds > 24 * 3600)
@@ -191,6 +209,13 @@ int main(int argc, char *argv[])
                                     : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                           + QLatin1Char('/') + QString::fromUtf8(loginKey).replace(QLatin1Char('/'), QLatin1Char('_'));
     hostOptions.language = language;
+    if (parser.isSet(fingerprintOption))
+        return printFingerprint(hostOptions.profileFolder);
+    // The login's own key, made on its first start; only its fingerprint is ever shown.
+    ProfileCertificate identity;
+    if (!identity.loadOrCreate(hostOptions.profileFolder, QFileInfo(hostOptions.profileFolder).fileName(), error))
+        return fail(error);
+    network->setIdentity(&identity);
     const bool headless = parser.isSet(headlessOption);
     hostOptions.desktopSession = !headless;
     // One window-mode host per profile: a second start hands its files to the first.

@@ -51,6 +51,7 @@ public:
     IPlugin *plugin() const { return loaded; }
     const Roster &roster() const { return rosterData; }
     const QByteArray &userId() const { return ownUserId; }
+    HostTransport *transport() const { return network; }
     quint16 port() const;
     // Fills user from the roster with the status as this host sees it.
     bool fillUser(HostUser &user, const QByteArray &id) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "roster.h"
 
+#include "profilecertificate.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,6 +109,15 @@ bool Roster::parse(const QByteArray &json, QString &error)
                 error = QStringLiteral("a login address is not host:port");
                 return false;
             }
+            const QByteArray fingerprint = loginObject.value(QStringLiteral("fingerprint")).toString().toUtf8();
+            if (!fingerprint.isEmpty()) {
+                const QByteArray bytes = ProfileCertificate::parseFingerprint(fingerprint);
+                if (bytes.isEmpty()) {
+                    error = QStringLiteral("a login fingerprint is not a SHA-256 fingerprint");
+                    return false;
+                }
+                login.fingerprint = bytes.toHex(':').toUpper();
+            }
             user.logins.append(login);
         }
         std::lock_guard<std::mutex> guard(lock);
@@ -116,6 +127,15 @@ bool Roster::parse(const QByteArray &json, QString &error)
     if (needsAuthentication() && sharedSecret.size() < 16) {
         error = QStringLiteral("a roster with addresses beyond loopback needs a secret of at least 16 bytes");
         return false;
+    }
+    // Beyond loopback the certificate proves which login is at the other end, not the secret.
+    for (const User &user : userList) {
+        for (const Login &login : user.logins) {
+            if (needsAuthentication() && login.fingerprint.isEmpty()) {
+                error = QStringLiteral("a roster with addresses beyond loopback needs the fingerprint of every login");
+                return false;
+            }
+        }
     }
     return true;
 }

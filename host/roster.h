@@ -12,7 +12,7 @@
 // The users this host knows and where each of their logins listens. A JSON file:
 //   {"secret": "...", "users": [{"id": "1001", "login": "alice", "displayName": "Alice",
 //     "firstName": "", "lastName": "", "status": 1, "kind": 0,
-//     "logins": [{"key": "alice-1", "address": "127.0.0.1:0"}]}]}
+//     "logins": [{"key": "alice-1", "address": "127.0.0.1:0", "fingerprint": "AB:01:..."}]}]}
 // Port 0 means the login picks a free port and publishes it in the run folder.
 // Safe to use from any thread: a user handed out stays valid and unchanged while the network
 // adds, replaces or removes users.
@@ -23,6 +23,9 @@ public:
         QByteArray key;
         QHostAddress address;
         quint16 port = 0;
+        // The SHA-256 fingerprint of the login's certificate ("AB:01:..."); may be empty only
+        // when every login listens on loopback.
+        QByteArray fingerprint;
     };
     struct User {
         QByteArray id;

@@ -29,6 +29,9 @@ public:
     virtual void wake() = 0;
     // The bytes of the message that receive announced.
     virtual const void *receivedData() const = 0;
+    // The SHA-256 fingerprint ("AB:01:...") of the certificate the partner proved when the
+    // connection is end-to-end encrypted to it; empty when it is not encrypted.
+    virtual const char *peerFingerprint() const { return ""; }
     // Whether the connection can still carry messages.
     virtual bool isUsable() const = 0;
     // Closes and releases the connection; the pointer is not used afterwards.

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+class ProfileCertificate;
+
 // What the host needs from a network: which logins of its contacts are reachable, delivering
 // frames (plugin documents, conversation events, plain messages) to a login or a user, and
 // opening and accepting data connections. Lives on the user-interface thread, except isLinked,
@@ -24,6 +26,9 @@ public:
     using QObject::QObject;
     ~HostTransport() override = default;
 
+    // The profile's key and certificate, which end-to-end encryption presents to partners; set
+    // before listen, and outlives the transport.
+    virtual void setIdentity(const ProfileCertificate *identity) { Q_UNUSED(identity) }
     // Starts reaching the other logins; false with a reason.
     virtual bool listen(QString &error) = 0;
     // The version this side's plugin answers to data connections.
@@ -54,4 +59,7 @@ signals:
     void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
     // A partner opened a data connection; the receiver takes it.
     void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
+    // A data connection of the session is end-to-end encrypted to the partner certificate with
+    // this fingerprint; may come from any thread.
+    void dataConnectionEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint);
 };

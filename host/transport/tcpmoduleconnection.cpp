@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tcpmoduleconnection.h"
 
+#include "tlssession.h"
 #include "wireformat.h"
 
 #include <QElapsedTimer>
@@ -56,8 +57,17 @@ TcpModuleConnection::TcpModuleConnection(int socket, std::string sessionId, std:
     enableKeepAlive(fd);
 }
 
+TcpModuleConnection::TcpModuleConnection(int socket, std::unique_ptr<TlsSession> session, QByteArray peerFingerprint,
+                                         std::string sessionId, std::string remoteVersion, const QByteArray &leftover)
+    : TcpModuleConnection(socket, std::move(sessionId), std::move(remoteVersion), leftover)
+{
+    tls = std::move(session);
+    fingerprint = std::move(peerFingerprint);
+}
+
 TcpModuleConnection::~TcpModuleConnection()
 {
+    tls.reset();
     if (fd >= 0)
         ::close(fd);
     if (wakeFd >= 0)
@@ -75,6 +85,12 @@ void TcpModuleConnection::send(const void *data, int length, int)
     if (broken || length < 0 || length > WireFormat::MaxDataFrame)
         fail();
     char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+    if (tls) {
+        sendSecured(header, sizeof(header));
+        sendSecured(static_cast<const char *>(data), static_cast<size_t>(length));
+        keepRate(4 + static_cast<size_t>(length));
+        return;
+    }
     iovec parts[2] = {{header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};
     size_t total = 4 + static_cast<size_t>(length);
     size_t done = 0;
@@ -115,6 +131,34 @@ void TcpModuleConnection::send(const void *data, int length, int)
     keepRate(total);
 }
 
+void TcpModuleConnection::sendSecured(const char *data, size_t size)
+{
+    size_t done = 0;
+    QElapsedTimer stalled;
+    stalled.start();
+    while (done < size) {
+        const ssize_t written = tls->write(data + done, size - done);
+        if (written > 0) {
+            done += static_cast<size_t>(written);
+            stalled.restart();
+            continue;
+        }
+        if (written < 0 && errno == EAGAIN && stalled.elapsed() < SendStallMs) {
+            // As for plain sends: read while waiting, so two ends sending at once cannot block.
+            pollfd entry{fd, POLLOUT | POLLIN, 0};
+            if (::poll(&entry, 1, 100) > 0 && (entry.revents & POLLIN) && incoming.size() < MaxBuffered && !fill())
+                fail();
+            continue;
+        }
+        fail();
+    }
+}
+
+ssize_t TcpModuleConnection::readSome(char *data, size_t size)
+{
+    return tls ? tls->read(data, size) : ::recv(fd, data, size, 0);
+}
+
 void TcpModuleConnection::keepRate(size_t bytes)
 {
     const qint64 limit = rateLimit.load();
@@ -147,7 +191,7 @@ bool TcpModuleConnection::fill()
     }
     for (;;) {
         char chunk[65536];
-        const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+        const ssize_t count = readSome(chunk, sizeof(chunk));
         if (count > 0) {
             incoming.insert(incoming.end(), chunk, chunk + count);
             if (incoming.size() >= MaxBuffered)
@@ -183,6 +227,9 @@ bool TcpModuleConnection::waitForMessage(int timeoutMs)
 {
     if (broken)
         return false;
+    // Bytes TLS already decrypted do not wake poll.
+    if (!hasWholeMessage() && tls && tls->hasBuffered() && !fill())
+        return true;
     if (hasWholeMessage())
         return true;
     pollfd entries[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -208,6 +255,8 @@ void TcpModuleConnection::wake()
 
 void TcpModuleConnection::close()
 {
+    if (tls)
+        tls->shutdown();
     ::shutdown(fd, SHUT_RDWR);
     delete this;
 }

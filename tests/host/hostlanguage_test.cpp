@@ -5,6 +5,7 @@
 #include "hostnetwork.h"
 #include "hostwindow.h"
 #include "pluginhost.h"
+#include "profilecertificate.h"
 #include "roster.h"
 
 #include <QAction>
@@ -149,11 +150,14 @@ protected:
         options.pluginPath = QStringLiteral(FT_PLUGIN_PATH);
         options.profileFolder = dir.filePath(QStringLiteral("alice"));
         network = std::make_unique<HostNetwork>(roster, "1001", "alice-1", dir.filePath(QStringLiteral("run")));
+        ASSERT_TRUE(identity.loadOrCreate(options.profileFolder, QStringLiteral("alice-1"), error)) << error.toStdString();
+        network->setIdentity(&identity);
     }
     void TearDown() override { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
     QTemporaryDir dir;
     Roster roster;
+    ProfileCertificate identity;
     PluginHost::Options options;
     std::unique_ptr<HostNetwork> network;
 };

@@ -182,9 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
         RosterCase{"BadAddress", R"({"users":[{"id":"1","logins":[{"key":"a","address":"somewhere"}]}]})", false},
         RosterCase{"RemoteWithoutSecret",
                    R"({"users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000"}]}]})", false},
-        RosterCase{"RemoteWithSecret",
+        RosterCase{"RemoteWithSecretButNoFingerprint",
                    R"({"secret":"0123456789abcdef0123","users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000"}]}]})",
-                   true}),
+                   false},
+        RosterCase{"RemoteWithSecretAndFingerprint",
+                   R"({"secret":"0123456789abcdef0123","users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000",)"
+                   R"("fingerprint":"00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:00:11:22:33:44:55:66:77:88:99:aa:bb:cc:dd:ee:ff"}]}]})",
+                   true},
+        RosterCase{"RemoteWithFingerprintButNoSecret",
+                   R"({"users":[{"id":"1","logins":[{"key":"a","address":"192.0.2.1:4000",)"
+                   R"("fingerprint":"00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF"}]}]})",
+                   false},
+        RosterCase{"FingerprintNotSha256",
+                   R"({"users":[{"id":"1","logins":[{"key":"a","address":"127.0.0.1:0","fingerprint":"00:11:22"}]}]})",
+                   false}),
     [](const ::testing::TestParamInfo<RosterCase> &info) { return std::string(info.param.name); });
 
 struct MarkupCase {

@@ -3,6 +3,8 @@
 // the hosts' own protocol.
 #include "clienthandshake.h"
 #include "hostprocess.h"
+#include "profilecertificate.h"
+#include "tlssession.h"
 #include "testfiles.h"
 #include "wireformat.h"
 
@@ -21,7 +23,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
+#include <thread>
+#include <mutex>
+#include <atomic>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -61,31 +69,93 @@ QByteArray filePacket(quint8 type, quint64 fileID, const QByteArray &name = QByt
     return packet;
 }
 
-// One login of the roster played by the test itself: it links to a host as that login would.
-class FakePeer
+// A key and certificate the test's own peers present: no login of the roster holds it.
+const ProfileCertificate &strangerIdentity()
+{
+    static const QTemporaryDir folder;
+    static ProfileCertificate identity;
+    QString error;
+    if (identity.isNull())
+        identity.loadOrCreate(folder.path(), QStringLiteral("stranger"), error);
+    return identity;
+}
+
+// A connection the test opens to a host as a login of the roster would, through TLS.
+class TestConnection
 {
 public:
-    ~FakePeer()
+    ~TestConnection()
     {
+        tls.reset();
         if (fd >= 0)
             ::close(fd);
     }
 
-    bool link(quint16 port, const QList<QByteArray> &introduction, const QByteArray *secret = nullptr)
+    bool open(quint16 port, const QList<QByteArray> &introduction, const QByteArray *secret = nullptr,
+              const ProfileCertificate &identity = strangerIdentity())
     {
+        ClientHandshake::Target target;
+        target.address = QHostAddress::LocalHost;
+        target.port = port;
+        target.identity = &identity;
+        target.secret = secret;
         ClientHandshake::Result result;
-        if (!ClientHandshake::run(QHostAddress::LocalHost, port, secret, introduction, 10000, result))
+        if (!ClientHandshake::run(target, introduction, 10000, result))
             return false;
         fd = result.fd;
+        tls = std::move(result.tls);
         buffer = result.leftover;
         return true;
     }
 
-    bool send(const QList<QByteArray> &fields)
+    bool sendBytes(const QByteArray &bytes)
     {
-        const QByteArray bytes = WireFormat::frame(WireFormat::packFields(fields));
-        return ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+        int done = 0;
+        while (done < bytes.size()) {
+            const ssize_t written = tls->write(bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (written > 0) {
+                done += static_cast<int>(written);
+                continue;
+            }
+            pollfd entry{fd, POLLOUT, 0};
+            if (written == 0 || errno != EAGAIN || ::poll(&entry, 1, 10000) <= 0)
+                return false;
+        }
+        return true;
     }
+
+    // Reads what has come within boundMs into buffer; false at the end of the stream or the bound.
+    bool readMore(int boundMs)
+    {
+        for (;;) {
+            char chunk[4096];
+            const ssize_t count = tls->read(chunk, sizeof(chunk));
+            if (count > 0) {
+                buffer.append(chunk, static_cast<int>(count));
+                return true;
+            }
+            pollfd entry{fd, POLLIN, 0};
+            if (count == 0 || errno != EAGAIN || boundMs <= 0 || ::poll(&entry, 1, boundMs) <= 0)
+                return false;
+        }
+    }
+
+    int fd = -1;
+    std::unique_ptr<TlsSession> tls;
+    QByteArray buffer;
+};
+
+// One login of the roster played by the test itself: it links to a host as that login would.
+class FakePeer : public TestConnection
+{
+public:
+    bool link(quint16 port, const QList<QByteArray> &introduction, const QByteArray *secret = nullptr,
+              const ProfileCertificate &identity = strangerIdentity())
+    {
+        return open(port, introduction, secret, identity);
+    }
+
+    bool send(const QList<QByteArray> &fields) { return sendBytes(WireFormat::frame(WireFormat::packFields(fields))); }
 
     // The next frame, or an empty list when none comes within boundMs.
     QList<QByteArray> next(int boundMs)
@@ -98,49 +168,22 @@ public:
             if (WireFormat::takeFrame(buffer, WireFormat::MaxLinkFrame, payload) == 1
                 && WireFormat::unpackFields(payload, fields))
                 return fields;
-            const int left = boundMs - static_cast<int>(clock.elapsed());
-            pollfd entry{fd, POLLIN, 0};
-            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+            if (!readMore(boundMs - static_cast<int>(clock.elapsed())))
                 return {};
-            char chunk[4096];
-            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
-            if (count <= 0)
-                return {};
-            buffer.append(chunk, static_cast<int>(count));
         }
     }
-
-    int fd = -1;
-    QByteArray buffer;
 };
 
-
 // The data connection of a session, played by the test as the sending plugin's engine.
-class DataPeer
+class DataPeer : public TestConnection
 {
 public:
-    ~DataPeer()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-
     bool open(quint16 port, const QByteArray &sessionId)
     {
-        ClientHandshake::Result result;
-        if (!ClientHandshake::run(QHostAddress::LocalHost, port, nullptr, {"data", "1001", "alice-1", "bob-1", sessionId, "3.0"},
-                                  10000, result))
-            return false;
-        fd = result.fd;
-        buffer = result.leftover;
-        return true;
+        return TestConnection::open(port, {"data", "1001", "alice-1", "bob-1", sessionId, "3.0"});
     }
 
-    bool send(const QByteArray &packet)
-    {
-        const QByteArray message = WireFormat::frame(packet);
-        return ::send(fd, message.constData(), static_cast<size_t>(message.size()), MSG_NOSIGNAL) == message.size();
-    }
+    bool send(const QByteArray &packet) { return sendBytes(WireFormat::frame(packet)); }
 
     // Waits for the receiver's packet of that type about that file; false when the connection
     // ends or the bound passes first.
@@ -157,15 +200,8 @@ public:
                 if (!payload.isEmpty() && static_cast<quint8>(payload[0]) == type && id == fileID)
                     return true;
             }
-            const int left = boundMs - static_cast<int>(clock.elapsed());
-            pollfd entry{fd, POLLIN, 0};
-            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+            if (!readMore(boundMs - static_cast<int>(clock.elapsed())))
                 return false;
-            char chunk[4096];
-            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
-            if (count <= 0)
-                return false;
-            buffer.append(chunk, static_cast<int>(count));
         }
     }
 
@@ -176,17 +212,17 @@ public:
         clock.start();
         for (;;) {
             const int left = boundMs - static_cast<int>(clock.elapsed());
-            pollfd entry{fd, POLLIN, 0};
-            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+            if (left <= 0)
                 return false;
             char chunk[4096];
-            if (::recv(fd, chunk, sizeof(chunk), 0) <= 0)
+            const ssize_t count = tls->read(chunk, sizeof(chunk));
+            if (count == 0 || (count < 0 && errno != EAGAIN))
                 return true;
+            pollfd entry{fd, POLLIN, 0};
+            if (count < 0 && ::poll(&entry, 1, left) <= 0)
+                return false;
         }
     }
-
-    int fd = -1;
-    QByteArray buffer;
 };
 
 constexpr quint8 Acknowledged = 16;
@@ -241,15 +277,38 @@ protected:
         writeRoster("127.0.0.1", QByteArray());
     }
 
-    void writeRoster(const QByteArray &address, const QByteArray &secret)
+    // With pinned, every login names the certificate fingerprint of its profile.
+    void writeRoster(const QByteArray &address, const QByteArray &secret, bool pinned = false)
     {
+        auto pin = [this, pinned](const char *profile) {
+            return pinned ? R"(, "fingerprint": ")" + fingerprintOf(profile) + "\"" : QByteArray();
+        };
         ASSERT_TRUE(writeFile(rosterPath(), R"({"secret": ")" + secret + R"(", "users": [
  {"id": "1001", "login": "alice", "displayName": "Alice", "status": 1, "kind": 0,
-  "logins": [{"key": "alice-1", "address": ")" + address + R"(:0"}]},
+  "logins": [{"key": "alice-1", "address": ")" + address + R"(:0")" + pin("alice") + R"(}]},
  {"id": "1002", "login": "bob", "displayName": "Bob", "status": 1, "kind": 0,
-  "logins": [{"key": "bob-1", "address": ")" + address + R"(:0"}]},
+  "logins": [{"key": "bob-1", "address": ")" + address + R"(:0")" + pin("bob") + R"(}]},
  {"id": "1003", "login": "carol", "displayName": "Carol", "status": 1, "kind": 0,
-  "logins": [{"key": "carol-1", "address": ")" + address + R"(:0"}]}]})"));
+  "logins": [{"key": "carol-1", "address": ")" + address + R"(:0")" + pin("carol") + R"(}]}]})"));
+    }
+
+    // What "ft-host --fingerprint" prints for the profile, which it makes on first use.
+    QByteArray fingerprintOf(const char *profile) const
+    {
+        QProcess process;
+        process.start(QStringLiteral(FT_HOST_PATH),
+                      {QStringLiteral("--fingerprint"), QStringLiteral("--profile"), path(QString::fromLatin1(profile))});
+        process.waitForFinished(60000);
+        return process.readAllStandardOutput().trimmed();
+    }
+
+    // The profile's own key, for a test peer that plays its login.
+    ProfileCertificate identityOf(const char *profile) const
+    {
+        ProfileCertificate identity;
+        QString error;
+        identity.loadOrCreate(path(QString::fromLatin1(profile)), QString::fromLatin1(profile), error);
+        return identity;
     }
 
     QString path(const QString &name) const { return work.filePath(name); }
@@ -344,7 +403,7 @@ TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
 {
     // Listening on every address is beyond loopback: every connection must prove the secret.
     const QByteArray secret = "the roster's secret 7f3a9c";
-    writeRoster("0.0.0.0", secret);
+    writeRoster("0.0.0.0", secret, true);
     ASSERT_TRUE(writeFile(path(QStringLiteral("note.txt")), "proved"));
     bob.start(hostArguments("1002", "bob"));
     const QString listening = bob.waitForLine(QStringLiteral("listening "));
@@ -352,8 +411,10 @@ TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
     const quint16 port = static_cast<quint16>(listening.mid(10).toUInt());
     const QList<QByteArray> introduction{"link", "1001", "alice-1", "bob-1"};
     const QByteArray wrong = "not the roster's secret 000";
-    EXPECT_FALSE(FakePeer().link(port, introduction)) << "a peer without the secret is closed";
-    EXPECT_FALSE(FakePeer().link(port, introduction, &wrong)) << "a peer with another secret is closed";
+    // Alice's own certificate: only the secret is missing.
+    const ProfileCertificate aliceIdentity = identityOf("alice");
+    EXPECT_FALSE(FakePeer().link(port, introduction, nullptr, aliceIdentity)) << "a peer without the secret is closed";
+    EXPECT_FALSE(FakePeer().link(port, introduction, &wrong, aliceIdentity)) << "a peer with another secret is closed";
 
     alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002"),
                                                                path(QStringLiteral("note.txt"))});
@@ -361,6 +422,284 @@ TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
     EXPECT_EQ(bob.finish(), 0) << transcripts();
     EXPECT_EQ(readFile(received(QStringLiteral("note.txt"))), "proved");
     EXPECT_FALSE(transcripts().find(secret.toStdString()) != std::string::npos) << "the secret is never shown";
+}
+
+// A listening socket on loopback at a port of the system's choice; -1 when none could be made.
+int listenOnLoopback(quint16 &port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), size) != 0 || ::listen(fd, 16) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+// Stands where a host should be and answers with a certificate of its own, as a man in the
+// middle on the path would: counts the connections it took and the bytes it could decrypt.
+class TerminatingRelay
+{
+public:
+    explicit TerminatingRelay(const ProfileCertificate &identity) : identity(identity)
+    {
+        listener = listenOnLoopback(listeningPort);
+        worker = std::thread([this] { run(); });
+    }
+    ~TerminatingRelay()
+    {
+        stopping = true;
+        worker.join();
+        ::close(listener);
+    }
+    quint16 port() const { return listeningPort; }
+    int accepted() const { return acceptedCount; }
+    qint64 decrypted() const { return decryptedBytes; }
+
+private:
+    void run()
+    {
+        while (!stopping) {
+            pollfd entry{listener, POLLIN, 0};
+            if (::poll(&entry, 1, 100) <= 0)
+                continue;
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0)
+                continue;
+            TlsSession tls(identity, fd, TlsSession::Role::Server);
+            if (tls.handshake(5000)) {
+                char chunk[4096];
+                for (int idle = 0; idle < 50 && !stopping;) {
+                    const ssize_t count = tls.read(chunk, sizeof(chunk));
+                    if (count > 0)
+                        decryptedBytes += count;
+                    else if (count == 0 || errno != EAGAIN)
+                        break;
+                    pollfd more{fd, POLLIN, 0};
+                    if (count < 0 && ::poll(&more, 1, 100) == 0)
+                        ++idle;
+                }
+            }
+            ::close(fd);
+            ++acceptedCount;
+        }
+    }
+
+    const ProfileCertificate &identity;
+    int listener = -1;
+    quint16 listeningPort = 0;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> acceptedCount{0};
+    std::atomic<qint64> decryptedBytes{0};
+    std::thread worker;
+};
+
+// Carries every connection made to it on to a host and records what passes either way, as a
+// capture on the path would.
+class RecordingRelay
+{
+public:
+    explicit RecordingRelay(quint16 target) : target(target)
+    {
+        listener = listenOnLoopback(listeningPort);
+        worker = std::thread([this] { run(); });
+    }
+    ~RecordingRelay()
+    {
+        stopping = true;
+        worker.join();
+        ::close(listener);
+    }
+    quint16 port() const { return listeningPort; }
+    QByteArray recorded()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return bytes;
+    }
+
+private:
+    int connectOnward() const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(target);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+
+    void run()
+    {
+        std::vector<std::pair<int, int>> pairs; // each connection both ways: (from, to)
+        while (!stopping) {
+            std::vector<pollfd> entries{{listener, POLLIN, 0}};
+            for (const auto &pair : pairs)
+                entries.push_back({pair.first, POLLIN, 0});
+            if (::poll(entries.data(), entries.size(), 100) <= 0)
+                continue;
+            if (entries[0].revents & POLLIN) {
+                const int incoming = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                const int onward = incoming >= 0 ? connectOnward() : -1;
+                if (onward >= 0) {
+                    pairs.emplace_back(incoming, onward);
+                    pairs.emplace_back(onward, incoming);
+                } else if (incoming >= 0) {
+                    ::close(incoming);
+                }
+            }
+            for (size_t i = 1; i < entries.size(); ++i) {
+                if (!(entries[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                char chunk[65536];
+                const ssize_t count = ::recv(entries[i].fd, chunk, sizeof(chunk), 0);
+                const int to = pairs[i - 1].second;
+                if (count <= 0) {
+                    ::shutdown(to, SHUT_WR);
+                    continue;
+                }
+                {
+                    std::lock_guard<std::mutex> guard(lock);
+                    bytes.append(chunk, static_cast<int>(count));
+                }
+                ::send(to, chunk, static_cast<size_t>(count), MSG_NOSIGNAL);
+            }
+        }
+        for (const auto &pair : pairs)
+            ::close(pair.first);
+    }
+
+    quint16 target;
+    int listener = -1;
+    quint16 listeningPort = 0;
+    std::atomic<bool> stopping{false};
+    std::mutex lock;
+    QByteArray bytes;
+    std::thread worker;
+};
+
+// Tells a host where a login listens through its own run folder, so that a relay can stand there.
+void publishPort(const QString &runFolder, const char *loginKey, quint16 port)
+{
+    ASSERT_TRUE(writeFile(runFolder + QLatin1Char('/') + QLatin1String(loginKey) + QStringLiteral(".port"),
+                          QByteArray::number(port)));
+}
+
+// Fault: any holder of the roster could link or open a data connection as any of its logins.
+TEST_F(HostTransfer, OnlyTheCertificateOfTheClaimedLoginIsWelcomed)
+{
+    writeRoster("127.0.0.1", QByteArray(), true);
+    bob.start(hostArguments("1002", "bob"));
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+    const quint16 port = static_cast<quint16>(listening.mid(10).toUInt());
+    const ProfileCertificate alice = identityOf("alice");
+    const ProfileCertificate carol = identityOf("carol");
+    struct Case {
+        const char *who;
+        const ProfileCertificate &identity;
+        bool welcomed;
+    };
+    const Case cases[] = {{"alice's own certificate", alice, true},
+                          {"carol's certificate", carol, false},
+                          {"a self-signed stranger", strangerIdentity(), false}};
+    const QList<QByteArray> introductions[] = {{"link", "1001", "alice-1", "bob-1"},
+                                               {"data", "1001", "alice-1", "bob-1", "1001_alice-1_5_1", "3.0"}};
+    for (const Case &row : cases) {
+        for (const QList<QByteArray> &introduction : introductions) {
+            SCOPED_TRACE(std::string(row.who) + " on a " + introduction[0].toStdString() + " as alice-1");
+            FakePeer peer;
+            EXPECT_EQ(peer.link(port, introduction, nullptr, row.identity), row.welcomed);
+        }
+    }
+    // Without TLS the introduction is never read, whatever it claims.
+    for (const QList<QByteArray> &introduction : introductions) {
+        SCOPED_TRACE("no TLS on a " + introduction[0].toStdString());
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        const QByteArray plain = WireFormat::frame(WireFormat::packFields(introduction));
+        ::send(fd, plain.constData(), static_cast<size_t>(plain.size()), MSG_NOSIGNAL);
+        QByteArray answer;
+        char chunk[4096];
+        pollfd entry{fd, POLLIN, 0};
+        while (::poll(&entry, 1, 10000) > 0) {
+            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (count <= 0)
+                break;
+            answer.append(chunk, static_cast<int>(count));
+        }
+        EXPECT_FALSE(answer.contains("welcome"));
+        ::close(fd);
+    }
+    EXPECT_FALSE(bob.hasLine(QStringLiteral("online 1001"))) << bob.transcript().toStdString();
+    bob.write("quit");
+    EXPECT_EQ(bob.finish(), 0) << bob.transcript().toStdString();
+}
+
+TEST_F(HostTransfer, AHostInTheMiddleWithItsOwnCertificateIsRefused)
+{
+    writeRoster("127.0.0.1", QByteArray(), true);
+    const QString runFolder = path(QStringLiteral("alice-run"));
+    for (const char *profile : {"stranger", "carol"}) {
+        SCOPED_TRACE(std::string("the middle answers with the certificate of ") + profile);
+        const ProfileCertificate middleIdentity = identityOf(profile);
+        TerminatingRelay middle(middleIdentity);
+        publishPort(runFolder, "bob-1", middle.port());
+        HostProcess host;
+        host.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder});
+        // Alice tries again and again; the second attempt shows the first one is over.
+        QElapsedTimer clock;
+        clock.start();
+        while (middle.accepted() < 2 && clock.elapsed() < 60000)
+            QThread::msleep(20);
+        EXPECT_GE(middle.accepted(), 2) << host.transcript().toStdString();
+        host.write("quit");
+        EXPECT_EQ(host.finish(), 0) << host.transcript().toStdString();
+        EXPECT_EQ(middle.decrypted(), 0) << "alice said something to the middle";
+        EXPECT_FALSE(host.hasLine(QStringLiteral("online 1002"))) << host.transcript().toStdString();
+    }
+}
+
+TEST_F(HostTransfer, ACaptureOnThePathHoldsNoneOfTheFilesBytes)
+{
+    writeRoster("127.0.0.1", QByteArray(), true);
+    QByteArray marker = "distinctive plaintext 6b1f0c93 ";
+    QByteArray contents;
+    while (contents.size() < 3 * 1024 * 1024)
+        contents += marker;
+    ASSERT_TRUE(writeFile(path(QStringLiteral("secret.txt")), contents));
+    bob.start(hostArguments("1002", "bob"));
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+    RecordingRelay capture(static_cast<quint16>(listening.mid(10).toUInt()));
+    const QString runFolder = path(QStringLiteral("alice-run"));
+    publishPort(runFolder, "bob-1", capture.port());
+    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
+                                                               QStringLiteral("1002"), path(QStringLiteral("secret.txt"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("secret.txt"))), contents);
+    const QByteArray recorded = capture.recorded();
+    EXPECT_GT(recorded.size(), contents.size()) << "the transfer went past the capture";
+    EXPECT_FALSE(recorded.contains(marker.left(16)));
+    // Each side says to which certificate the transfer was encrypted.
+    EXPECT_TRUE(alice.waitForLine(QStringLiteral("encrypted ")).endsWith(QString::fromLatin1(fingerprintOf("bob"))))
+        << transcripts();
+    EXPECT_TRUE(bob.waitForLine(QStringLiteral("encrypted ")).endsWith(QString::fromLatin1(fingerprintOf("alice"))))
+        << transcripts();
 }
 
 class HostCancel : public HostTransfer, public ::testing::WithParamInterface<bool>
@@ -510,18 +849,13 @@ TEST_F(HostilePeer, NamesThatClimbOutOfTheFolderWriteNothingOutsideIt)
     // Whatever the plugin answers, nothing may appear outside the profile's received folder.
     peer.next(5000);
     // A data connection for the session with names of its own is the next hostile step.
-    ClientHandshake::Result data;
-    if (ClientHandshake::run(QHostAddress::LocalHost, port, nullptr,
-                             {"data", "1001", "alice-1", "bob-1", "1001_alice-1_1_2", "3.0"}, 10000, data)) {
-        FakePeer connection;
-        connection.fd = data.fd;
-        connection.buffer = data.leftover;
+    FakePeer connection;
+    if (connection.open(port, {"data", "1001", "alice-1", "bob-1", "1001_alice-1_1_2", "3.0"})) {
         // Header and data packets whose own names climb out, for the files the request listed.
         for (quint32 sequence = 1; sequence <= 3; ++sequence) {
             const QByteArray name = sequence == 1 ? "..\\..\\..\\escaped.txt" : sequence == 2 ? "\\tmp\\absolute.txt"
                                                                                         : "..\\escaped2.txt";
-            const QByteArray message = WireFormat::frame(filePacket(0x05, (quint64(1700000000) << 32) | sequence, name, 1, 0, "X"));
-            ::send(data.fd, message.constData(), static_cast<size_t>(message.size()), MSG_NOSIGNAL);
+            connection.sendBytes(WireFormat::frame(filePacket(0x05, (quint64(1700000000) << 32) | sequence, name, 1, 0, "X")));
         }
         connection.next(5000); // the receiver's first answer: it has read the packets
     }

@@ -2,6 +2,8 @@
 #include "clienthandshake.h"
 
 #include "authenticator.h"
+#include "profilecertificate.h"
+#include "tlssession.h"
 #include "wireformat.h"
 
 #include <QElapsedTimer>
@@ -66,85 +68,91 @@ bool connectTo(int fd, const QHostAddress &address, quint16 port, const Deadline
     return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
-bool writeAll(int fd, const QByteArray &bytes, const Deadline &deadline)
+bool writeAll(TlsSession &tls, int fd, const QByteArray &bytes, const Deadline &deadline)
 {
     qint64 at = 0;
     while (at < bytes.size()) {
-        const ssize_t written = ::send(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at), MSG_NOSIGNAL);
+        const ssize_t written = tls.write(bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
         if (written > 0) {
             at += written;
             continue;
         }
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLOUT, deadline))
+        if (written < 0 && errno == EAGAIN && waitFor(fd, tls.wantsWrite() ? POLLOUT : POLLIN, deadline))
             continue;
         return false;
     }
     return true;
 }
 
-bool readFrame(int fd, QByteArray &buffer, QByteArray &payload, const Deadline &deadline)
+bool readFrame(TlsSession &tls, int fd, QByteArray &buffer, QByteArray &payload, const Deadline &deadline)
 {
     for (;;) {
         const int taken = WireFormat::takeFrame(buffer, WireFormat::MaxLinkFrame, payload);
         if (taken != 0)
             return taken > 0;
         char chunk[4096];
-        const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+        const ssize_t count = tls.read(chunk, sizeof(chunk));
         if (count > 0) {
             buffer.append(chunk, static_cast<int>(count));
             continue;
         }
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLIN, deadline))
+        if (count < 0 && errno == EAGAIN && waitFor(fd, tls.wantsWrite() ? POLLOUT : POLLIN, deadline))
             continue;
         return false;
     }
 }
 
-bool readFields(int fd, QByteArray &buffer, QList<QByteArray> &fields, const Deadline &deadline)
+bool readFields(TlsSession &tls, int fd, QByteArray &buffer, QList<QByteArray> &fields, const Deadline &deadline)
 {
     QByteArray payload;
-    return readFrame(fd, buffer, payload, deadline) && WireFormat::unpackFields(payload, fields);
+    return readFrame(tls, fd, buffer, payload, deadline) && WireFormat::unpackFields(payload, fields);
 }
 
 } // namespace
 
-bool ClientHandshake::run(const QHostAddress &address, quint16 port, const QByteArray *secret,
-                          const QList<QByteArray> &introduction, int timeoutMs, Result &result)
+ClientHandshake::Result::Result() = default;
+ClientHandshake::Result::~Result() = default;
+
+bool ClientHandshake::run(const Target &target, const QList<QByteArray> &introduction, int timeoutMs, Result &result)
 {
     const Deadline deadline(timeoutMs);
-    const int family = address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET;
+    const int family = target.address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET;
     const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
     const int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    auto tls = std::make_unique<TlsSession>(*target.identity, fd, TlsSession::Role::Client);
     QByteArray buffer;
     QList<QByteArray> fields;
-    bool ok = connectTo(fd, address, port, deadline);
-    if (ok && secret) {
-        ok = readFields(fd, buffer, fields, deadline) && fields.size() == 2 && fields[0] == "challenge"
+    bool ok = connectTo(fd, target.address, target.port, deadline) && tls->handshake(deadline.left());
+    // A login named with a fingerprint must prove that certificate; the rest is only encrypted.
+    const QByteArray peerFingerprint = ok ? tls->peerFingerprint() : QByteArray();
+    ok = ok && (target.fingerprint.isEmpty() || ProfileCertificate::sameFingerprint(peerFingerprint, target.fingerprint));
+    if (ok && target.secret) {
+        ok = readFields(*tls, fd, buffer, fields, deadline) && fields.size() == 2 && fields[0] == "challenge"
              && fields[1].size() == Authenticator::NonceSize;
         const QByteArray serverNonce = ok ? fields[1] : QByteArray();
         const QByteArray clientNonce = Authenticator::nonce();
+        const QByteArray &secret = *target.secret;
         ok = ok
-             && writeAll(fd,
+             && writeAll(*tls, fd,
                          WireFormat::frame(WireFormat::packFields(
-                             {"proof", clientNonce, Authenticator::clientProof(*secret, serverNonce, clientNonce)})),
+                             {"proof", clientNonce, Authenticator::clientProof(secret, serverNonce, clientNonce)})),
                          deadline)
-             && readFields(fd, buffer, fields, deadline) && fields.size() == 2 && fields[0] == "proof"
-             && Authenticator::equal(fields[1], Authenticator::serverProof(*secret, serverNonce, clientNonce));
+             && readFields(*tls, fd, buffer, fields, deadline) && fields.size() == 2 && fields[0] == "proof"
+             && Authenticator::equal(fields[1], Authenticator::serverProof(secret, serverNonce, clientNonce));
     }
-    ok = ok && writeAll(fd, WireFormat::frame(WireFormat::packFields(introduction)), deadline)
-         && readFields(fd, buffer, fields, deadline) && !fields.isEmpty() && fields[0] == "welcome";
+    ok = ok && writeAll(*tls, fd, WireFormat::frame(WireFormat::packFields(introduction)), deadline)
+         && readFields(*tls, fd, buffer, fields, deadline) && !fields.isEmpty() && fields[0] == "welcome";
     if (!ok) {
+        tls.reset();
         ::close(fd);
         return false;
     }
     result.fd = fd;
+    result.tls = std::move(tls);
+    result.peerFingerprint = peerFingerprint;
     result.answer = fields;
     result.leftover = buffer;
     return true;

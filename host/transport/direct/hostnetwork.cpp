@@ -4,6 +4,8 @@
 #include "clienthandshake.h"
 #include "incominghandshake.h"
 #include "peerlink.h"
+#include "profilecertificate.h"
+#include "tlssession.h"
 #include "tcpmoduleconnection.h"
 #include "wireformat.h"
 
@@ -43,6 +45,10 @@ const QByteArray *HostNetwork::secret() const
 bool HostNetwork::listen(QString &error)
 {
     const Roster::Login *own = roster.findLogin(ownLoginKey);
+    if (!identity || identity->isNull()) {
+        error = QStringLiteral("the login has no key and certificate");
+        return false;
+    }
     if (!own) {
         error = QStringLiteral("the login is not in the roster");
         return false;
@@ -114,6 +120,17 @@ bool HostNetwork::resolve(const QByteArray &loginKey, QHostAddress &address, qui
     return true;
 }
 
+bool HostNetwork::target(const QByteArray &loginKey, ClientHandshake::Target &target) const
+{
+    const Roster::Login *login = roster.findLogin(loginKey);
+    if (!login || !resolve(loginKey, target.address, target.port))
+        return false;
+    target.identity = identity;
+    target.fingerprint = login->fingerprint;
+    target.secret = secret();
+    return true;
+}
+
 bool HostNetwork::isLinked(const QByteArray &loginKey) const
 {
     std::lock_guard<std::mutex> guard(linkedLock);
@@ -151,42 +168,34 @@ void HostNetwork::reconnect()
         for (const Roster::Login &login : user.logins) {
             if (!(ownLoginKey < login.key) || links.contains(login.key) || connecting.contains(login.key))
                 continue;
-            QHostAddress address;
-            quint16 port = 0;
-            if (!resolve(login.key, address, port))
+            ClientHandshake::Target to;
+            if (!target(login.key, to))
                 continue;
             connecting.insert(login.key);
             const QByteArray key = login.key;
             const QList<QByteArray> introduction{"link", ownUserId, ownLoginKey, key};
-            const QByteArray *authentication = secret();
-            QThreadPool::globalInstance()->start(handedOver([this, key, address, port, introduction, authentication] {
-                ClientHandshake::Result result;
-                const bool ok = ClientHandshake::run(address, port, authentication, introduction, ConnectTimeoutMs, result);
-                const int fd = ok ? result.fd : -1;
-                const QByteArray leftover = result.leftover;
-                QMetaObject::invokeMethod(this, handedOver([this, key, fd, leftover] { onOutgoingLink(key, fd, leftover); }),
+            QThreadPool::globalInstance()->start(handedOver([this, key, to, introduction] {
+                auto result = std::make_shared<ClientHandshake::Result>();
+                if (!ClientHandshake::run(to, introduction, ConnectTimeoutMs, *result))
+                    result->fd = -1;
+                QMetaObject::invokeMethod(this, handedOver([this, key, result] { onOutgoingLink(key, result); }),
                                           Qt::QueuedConnection);
             }));
         }
     }
 }
 
-void HostNetwork::onOutgoingLink(const QByteArray &loginKey, int fd, const QByteArray &leftover)
+void HostNetwork::onOutgoingLink(const QByteArray &loginKey, const std::shared_ptr<ClientHandshake::Result> &result)
 {
     connecting.remove(loginKey);
-    if (fd < 0)
+    if (result->fd < 0)
         return;
     if (closing || links.contains(loginKey)) {
-        ::close(fd);
+        result->tls.reset();
+        ::close(result->fd);
         return;
     }
-    auto *socket = new QTcpSocket;
-    if (!socket->setSocketDescriptor(fd)) {
-        ::close(fd);
-        delete socket;
-        return;
-    }
-    adopt(new PeerLink(socket, loginKey, leftover, this));
+    adopt(new PeerLink(result->fd, std::move(result->tls), loginKey, result->leftover, this));
 }
 
 void HostNetwork::onAcceptError()
@@ -211,47 +220,53 @@ void HostNetwork::onNewConnection()
             continue;
         }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *handshake = new IncomingHandshake(socket, secret(), this);
+        // TLS runs on the descriptor itself, so that a data connection can leave the event loop.
+        const int fd = ::dup(static_cast<int>(socket->socketDescriptor()));
+        socket->abort();
+        delete socket;
+        if (fd < 0)
+            continue;
+        auto *handshake = new IncomingHandshake(fd, *identity, secret(), this);
         connect(handshake, &IncomingHandshake::introduced, this, &HostNetwork::onIntroduced);
         connect(handshake, &IncomingHandshake::failed, this, [](IncomingHandshake *done) { done->deleteLater(); });
     }
 }
 
+bool HostNetwork::claimProven(const IncomingHandshake &handshake, const QList<QByteArray> &introduction) const
+{
+    // Only a login of the roster may speak for its user, only to this login, and only with the
+    // certificate the roster names for it.
+    if (introduction.size() < 4 || introduction[2] == ownLoginKey || introduction[3] != ownLoginKey)
+        return false;
+    const Roster::User *owner = roster.ownerOfLogin(introduction[2]);
+    const Roster::Login *login = roster.findLogin(introduction[2]);
+    if (!owner || !login || owner->id != introduction[1])
+        return false;
+    return login->fingerprint.isEmpty() || ProfileCertificate::sameFingerprint(handshake.peerFingerprint(), login->fingerprint);
+}
+
 void HostNetwork::onIntroduced(IncomingHandshake *handshake, const QList<QByteArray> &introduction)
 {
     handshake->deleteLater();
-    QTcpSocket *socket = handshake->socket();
-    // Only a login of the roster may speak for its user, and only to this login.
-    const bool known = introduction.size() >= 4 && introduction[2] != ownLoginKey && introduction[3] == ownLoginKey
-                       && roster.ownerOfLogin(introduction[2]) && roster.ownerOfLogin(introduction[2])->id == introduction[1];
-    if (closing || !known) {
-        socket->abort();
+    if (closing || !claimProven(*handshake, introduction))
         return;
-    }
     const QByteArray kind = introduction[0];
-    if (kind == "link" && introduction.size() == 4) {
-        socket->write(WireFormat::frame(WireFormat::packFields({"welcome"})));
-        socket->setParent(nullptr);
-        adopt(new PeerLink(socket, introduction[2], handshake->takeLeftover(), this));
+    const bool isLink = kind == "link" && introduction.size() == 4;
+    const bool isData = kind == "data" && introduction.size() == 6;
+    if (!(isLink ? handshake->answer({"welcome"}) : isData && handshake->answer({"welcome", pluginVersion})))
+        return;
+    const QByteArray fingerprint = handshake->peerFingerprint();
+    std::unique_ptr<TlsSession> tls = handshake->takeSession();
+    const int fd = handshake->takeDescriptor();
+    if (isLink) {
+        adopt(new PeerLink(fd, std::move(tls), introduction[2], QByteArray(), this));
         return;
     }
-    if (kind != "data" || introduction.size() != 6) {
-        socket->abort();
-        return;
-    }
+    emit dataConnectionEncrypted(introduction[4], fingerprint);
     // The data connection leaves Qt's event loop: its own thread reads it without one.
-    const int fd = ::dup(static_cast<int>(socket->socketDescriptor()));
-    const QByteArray leftover = handshake->takeLeftover();
-    socket->abort();
-    if (fd < 0)
-        return;
-    const QByteArray welcome = WireFormat::frame(WireFormat::packFields({"welcome", pluginVersion}));
-    if (::send(fd, welcome.constData(), static_cast<size_t>(welcome.size()), MSG_NOSIGNAL) != welcome.size()) {
-        ::close(fd);
-        return;
-    }
-    emit dataConnectionArrived(introduction[1], new TcpModuleConnection(fd, introduction[4].toStdString(),
-                                                                        introduction[5].toStdString(), leftover));
+    emit dataConnectionArrived(introduction[1], new TcpModuleConnection(fd, std::move(tls), fingerprint,
+                                                                        introduction[4].toStdString(),
+                                                                        introduction[5].toStdString(), QByteArray()));
 }
 
 void HostNetwork::adopt(PeerLink *link)
@@ -289,14 +304,15 @@ void HostNetwork::onLinkClosed(PeerLink *link)
 qelvan::IModuleConnection *HostNetwork::openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
                                                            const QByteArray &version)
 {
-    QHostAddress address;
-    quint16 port = 0;
-    if (!resolve(partnerLoginKey, address, port))
+    ClientHandshake::Target to;
+    if (!target(partnerLoginKey, to))
         return nullptr;
     ClientHandshake::Result result;
-    if (!ClientHandshake::run(address, port, secret(), {"data", ownUserId, ownLoginKey, partnerLoginKey, sessionId, version},
-                              ConnectTimeoutMs, result))
+    if (!ClientHandshake::run(to, {"data", ownUserId, ownLoginKey, partnerLoginKey, sessionId, version}, ConnectTimeoutMs,
+                              result))
         return nullptr;
     const QByteArray remoteVersion = result.answer.value(1);
-    return new TcpModuleConnection(result.fd, sessionId.toStdString(), remoteVersion.toStdString(), result.leftover);
+    emit dataConnectionEncrypted(sessionId, result.peerFingerprint);
+    return new TcpModuleConnection(result.fd, std::move(result.tls), result.peerFingerprint, sessionId.toStdString(),
+                                   remoteVersion.toStdString(), result.leftover);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "clienthandshake.h"
 #include "hosttransport.h"
 #include "roster.h"
 
@@ -11,10 +12,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <mutex>
 
 class IncomingHandshake;
 class PeerLink;
+class ProfileCertificate;
 class QTcpServer;
 
 // The embedded transport between hosts: this login listens on its roster address, keeps one
@@ -31,6 +34,7 @@ public:
                 QObject *parent = nullptr);
     ~HostNetwork() override;
 
+    void setIdentity(const ProfileCertificate *certificate) override { identity = certificate; }
     bool listen(QString &error) override;
     // The version this side's plugin answers to data connections.
     void setPluginVersion(const QByteArray &version) override { pluginVersion = version; }
@@ -54,15 +58,21 @@ public:
 private:
     bool resolve(const QByteArray &loginKey, QHostAddress &address, quint16 &port) const;
     const QByteArray *secret() const;
+    // Where and to whom a connection to the login goes; false when it cannot be reached.
+    bool target(const QByteArray &loginKey, ClientHandshake::Target &target) const;
     void onNewConnection();
     void onAcceptError();
+    // Whether the introduction names a login of the roster, to this login, and the peer proved
+    // that login's certificate.
+    bool claimProven(const IncomingHandshake &handshake, const QList<QByteArray> &introduction) const;
     void onIntroduced(IncomingHandshake *handshake, const QList<QByteArray> &introduction);
     void reconnect();
-    void onOutgoingLink(const QByteArray &loginKey, int fd, const QByteArray &leftover);
+    void onOutgoingLink(const QByteArray &loginKey, const std::shared_ptr<ClientHandshake::Result> &result);
     void adopt(PeerLink *link);
     void onLinkClosed(PeerLink *link);
 
     const Roster &roster;
+    const ProfileCertificate *identity = nullptr;
     QByteArray ownUserId;
     QByteArray ownLoginKey;
     QString runFolder;

@@ -5,33 +5,47 @@
 #include <QList>
 #include <QObject>
 
-class QTcpSocket;
+#include <memory>
+
+class QSocketNotifier;
+class TlsSession;
 
 // The lasting link to one login of another host: plugin documents, conversation events and,
-// by its very existence, presence.
+// by its very existence, presence. Every byte passes through its TLS session.
 class PeerLink final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PeerLink)
 
 public:
-    // Takes the socket; leftover holds bytes already read past the handshake.
-    PeerLink(QTcpSocket *socket, QByteArray loginKey, const QByteArray &leftover, QObject *parent = nullptr);
+    // Takes fd (non-blocking) and its session; leftover holds bytes already read past the handshake.
+    PeerLink(int fd, std::unique_ptr<TlsSession> tls, QByteArray loginKey, const QByteArray &leftover,
+             QObject *parent = nullptr);
+    ~PeerLink() override;
 
     const QByteArray &loginKey() const { return key; }
     bool send(const QList<QByteArray> &fields);
     void close();
+
+    // Unsent bytes a link holds at most for a peer that stopped reading.
+    static constexpr int MaxUnsent = 64 << 20;
 
 signals:
     void frameReceived(PeerLink *link, const QList<QByteArray> &fields);
     void closed(PeerLink *link);
 
 private:
-    void onReadyRead();
+    void onReadable();
+    void flush();
+    void watch();
     void onGone();
 
-    QTcpSocket *connection = nullptr;
+    int fd = -1;
+    std::unique_ptr<TlsSession> tls;
+    QSocketNotifier *readable = nullptr;
+    QSocketNotifier *writable = nullptr;
     QByteArray key;
     QByteArray buffer;
+    QByteArray unsent;
     bool gone = false;
 };

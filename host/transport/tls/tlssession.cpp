@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#include "tlssession.h"
+
+#include "profilecertificate.h"
+
+#include <QElapsedTimer>
+
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <cerrno>
+#include <memory>
+#include <csignal>
+#include <poll.h>
+
+namespace {
+
+// Chains are not judged by authorities: the fingerprint is checked after the handshake.
+int acceptAnyChain(int, X509_STORE_CTX *)
+{
+    return 1;
+}
+
+SSL_CTX *makeContext(const ProfileCertificate &identity, TlsSession::Role role)
+{
+    SSL_CTX *context = SSL_CTX_new(role == TlsSession::Role::Client ? TLS_client_method() : TLS_server_method());
+    if (!context)
+        return nullptr;
+    BIO *certificateText = BIO_new_mem_buf(identity.certificatePem().constData(), identity.certificatePem().size());
+    BIO *keyText = BIO_new_mem_buf(identity.keyPem().constData(), identity.keyPem().size());
+    X509 *certificate = certificateText ? PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr) : nullptr;
+    EVP_PKEY *key = keyText ? PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr) : nullptr;
+    // AES-GCM first: this machine's processors do it in hardware.
+    const bool ready = certificate && key && SSL_CTX_set_min_proto_version(context, TLS1_3_VERSION)
+                       && SSL_CTX_set_max_proto_version(context, TLS1_3_VERSION)
+                       && SSL_CTX_set_ciphersuites(context, "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:"
+                                                            "TLS_CHACHA20_POLY1305_SHA256")
+                       && SSL_CTX_use_certificate(context, certificate) == 1
+                       && SSL_CTX_use_PrivateKey(context, key) == 1 && SSL_CTX_check_private_key(context) == 1;
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    BIO_free(certificateText);
+    BIO_free(keyText);
+    if (!ready) {
+        SSL_CTX_free(context);
+        return nullptr;
+    }
+    SSL_CTX_set_verify(context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, acceptAnyChain);
+    SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // No resumption: every connection proves its certificate afresh.
+    SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
+    SSL_CTX_set_num_tickets(context, 0);
+    return context;
+}
+
+} // namespace
+
+TlsSession::TlsSession(const ProfileCertificate &identity, int fd, Role role)
+{
+    // OpenSSL writes to the socket with write(), which raises SIGPIPE when the peer is gone.
+    static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    Q_UNUSED(pipeIgnored)
+    SSL_CTX *context = identity.isNull() ? nullptr : makeContext(identity, role);
+    if (!context)
+        return;
+    ssl = SSL_new(context);
+    SSL_CTX_free(context); // the session keeps its own reference
+    if (!ssl)
+        return;
+    if (SSL_set_fd(ssl, fd) != 1) {
+        SSL_free(ssl);
+        ssl = nullptr;
+        return;
+    }
+    if (role == Role::Client)
+        SSL_set_connect_state(ssl);
+    else
+        SSL_set_accept_state(ssl);
+}
+
+TlsSession::~TlsSession()
+{
+    SSL_free(ssl);
+}
+
+ssize_t TlsSession::outcome(int result)
+{
+    if (result > 0) {
+        waitsToWrite = false;
+        return result;
+    }
+    const int error = SSL_get_error(ssl, result);
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+        waitsToWrite = error == SSL_ERROR_WANT_WRITE;
+        errno = EAGAIN;
+        return -1;
+    }
+    ERR_clear_error();
+    if (error == SSL_ERROR_ZERO_RETURN)
+        return 0;
+    failed = true;
+    if (error != SSL_ERROR_SYSCALL || errno == 0 || errno == EAGAIN)
+        errno = ECONNRESET;
+    return -1;
+}
+
+int TlsSession::handshakeStep()
+{
+    if (!ssl || failed)
+        return -1;
+    const int result = SSL_do_handshake(ssl);
+    if (result == 1)
+        return 1;
+    return outcome(result) < 0 && errno == EAGAIN ? 0 : -1;
+}
+
+bool TlsSession::handshake(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const int step = handshakeStep();
+        if (step != 0)
+            return step > 0;
+        const int left = static_cast<int>(timeoutMs - clock.elapsed());
+        pollfd entry{SSL_get_fd(ssl), static_cast<short>(waitsToWrite ? POLLOUT : POLLIN), 0};
+        if (left <= 0 || (::poll(&entry, 1, left) < 0 && errno != EINTR))
+            return false;
+    }
+}
+
+QByteArray TlsSession::peerFingerprint() const
+{
+    if (!ssl || !SSL_is_init_finished(ssl))
+        return {};
+    X509 *certificate = SSL_get1_peer_certificate(ssl);
+    if (!certificate)
+        return {};
+    unsigned char *der = nullptr;
+    const int size = i2d_X509(certificate, &der);
+    X509_free(certificate);
+    if (size <= 0)
+        return {};
+    const QByteArray bytes(reinterpret_cast<const char *>(der), size);
+    OPENSSL_free(der);
+    return ProfileCertificate::fingerprintOfDer(bytes);
+}
+
+ssize_t TlsSession::read(void *data, size_t size)
+{
+    if (!ssl || failed) {
+        errno = ECONNRESET;
+        return -1;
+    }
+    return outcome(SSL_read(ssl, data, static_cast<int>(qMin<size_t>(size, INT_MAX))));
+}
+
+ssize_t TlsSession::write(const void *data, size_t size)
+{
+    if (!ssl || failed) {
+        errno = ECONNRESET;
+        return -1;
+    }
+    if (size == 0)
+        return 0;
+    return outcome(SSL_write(ssl, data, static_cast<int>(qMin<size_t>(size, INT_MAX))));
+}
+
+bool TlsSession::hasBuffered() const
+{
+    return ssl && SSL_pending(ssl) > 0;
+}
+
+void TlsSession::shutdown()
+{
+    if (ssl && !failed && SSL_is_init_finished(ssl))
+        SSL_shutdown(ssl);
+    ERR_clear_error();
+}

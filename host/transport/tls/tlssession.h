@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <sys/types.h>
+
+class ProfileCertificate;
+struct ssl_st;
+
+// TLS 1.3 over a connected non-blocking socket, for connections that live outside Qt's event
+// loop (data connections read by the plugin's own threads). Both sides present their profile
+// certificate; whether the peer is the login it should be is decided by its fingerprint once
+// the handshake is done. Does not own the descriptor. Not thread-safe: one thread at a time.
+class TlsSession final
+{
+public:
+    enum class Role { Client, Server };
+
+    TlsSession(const ProfileCertificate &identity, int fd, Role role);
+    ~TlsSession();
+    TlsSession(const TlsSession &) = delete;
+    TlsSession &operator=(const TlsSession &) = delete;
+
+    // Whether the session could be set up at all.
+    bool isValid() const { return ssl != nullptr; }
+    // One non-blocking step of the handshake: 1 done, 0 waiting for the socket (wantsWrite
+    // says which way), -1 failed.
+    int handshakeStep();
+    // The whole handshake, waiting on the socket at most timeoutMs.
+    bool handshake(int timeoutMs);
+    // The SHA-256 fingerprint of the certificate the peer proved, empty before the handshake.
+    QByteArray peerFingerprint() const;
+
+    // Like recv and send on a non-blocking socket: the bytes moved; 0 from read at the end of
+    // the stream; -1 with errno EAGAIN when the socket must be waited on (wantsWrite says
+    // which way), -1 with another errno when the connection failed.
+    ssize_t read(void *data, size_t size);
+    ssize_t write(const void *data, size_t size);
+    // Whether the last call that returned EAGAIN waits for room to write, not for bytes to read.
+    bool wantsWrite() const { return waitsToWrite; }
+    // Decrypted bytes held inside the session, which polling the socket does not show.
+    bool hasBuffered() const;
+    // Says goodbye to the peer without waiting for its answer.
+    void shutdown();
+
+private:
+    ssize_t outcome(int result);
+
+    ssl_st *ssl = nullptr;
+    bool waitsToWrite = false;
+    bool failed = false;
+};
