@@ -129,7 +129,7 @@ bool Roster::parse(const QByteArray &json, QString &error)
         return false;
     }
     // Beyond loopback the certificate proves which login is at the other end, not the secret.
-    for (const User &user : userList) {
+    for (const User &user : users()) {
         for (const Login &login : user.logins) {
             if (needsAuthentication() && login.fingerprint.isEmpty()) {
                 error = QStringLiteral("a roster with addresses beyond loopback needs the fingerprint of every login");
