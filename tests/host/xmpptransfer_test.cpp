@@ -691,6 +691,7 @@ TEST_F(XmppTransfer, DocumentsAndStreamOffersFromStrangersAreRefused)
     offer.setAttribute(QStringLiteral("sid"), announced);
     offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
     offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    offer.setAttribute(QStringLiteral("fingerprint"), QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB"));
     QXmppMessage announcement;
     announcement.setTo(bobLogin);
     announcement.setExtensions({offer});

@@ -2,7 +2,10 @@
 #include "xmpptransport.h"
 
 #include "inbandstream.h"
+#include "profilecertificate.h"
+#include "streamhandshake.h"
 #include "tcpmoduleconnection.h"
+#include "tlssession.h"
 #include "wireformat.h"
 #include "xmppstanzahook.h"
 
@@ -51,6 +54,13 @@ QString socksAddress(const QString &sid, const QString &initiator, const QString
         QCryptographicHash::hash((sid + initiator + target).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+// A fingerprint as announced through the server, in one spelling; empty when it is none.
+QByteArray announcedFingerprint(const QString &text)
+{
+    const QByteArray bytes = ProfileCertificate::parseFingerprint(text.toLatin1());
+    return bytes.isEmpty() ? QByteArray() : bytes.toHex(':').toUpper();
+}
+
 // Takes the stream out of Qt's hands: the data connection reads it on its own thread.
 bool detach(QTcpSocket *socket, int &fd, QByteArray &leftover)
 {
@@ -72,12 +82,14 @@ struct XmppTransport::Opened {
     int fd = -1;
     QByteArray leftover;
     QByteArray remoteVersion;
+    QByteArray remoteFingerprint;
 };
 
 struct XmppTransport::Outgoing {
     QString sid;
     QString partner;
     QByteArray remoteVersion;
+    QByteArray remoteFingerprint; // from the partner's answer to the offer
     QString dstAddr;
     std::shared_ptr<Opened> opened;
     QHash<QString, QTcpSocket *> direct; // streams that reached the own SOCKS server
@@ -88,6 +100,7 @@ struct XmppTransport::Incoming {
     QString from;
     QByteArray session;
     QByteArray version;
+    QByteArray fingerprint; // the certificate the opener announced
     QString iqId;
     QString dstAddr;
     QList<QXmppByteStreamIq::StreamHost> hosts;
@@ -503,6 +516,11 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             emit frameFromLogin(from.toUtf8(), fields);
         } else if (element.tagName() == QLatin1String("offer")) {
             const QString sid = element.attribute(QStringLiteral("sid"));
+            const QByteArray fingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
+            if (fingerprint.isEmpty() || !identity) {
+                dropOnce(bare, QStringLiteral("a stream offer without a certificate to encrypt to"));
+                return;
+            }
             if (sid.size() != 32 || incoming.contains(sid) || incoming.size() >= 64)
                 return;
             auto open = std::make_shared<Incoming>();
@@ -510,12 +528,14 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             open->from = from;
             open->session = element.attribute(QStringLiteral("session")).toUtf8().left(256);
             open->version = element.attribute(QStringLiteral("version")).toUtf8().left(256);
+            open->fingerprint = fingerprint;
             incoming.insert(sid, open);
             QXmppElement accept;
             accept.setTagName(QStringLiteral("accept"));
             accept.setAttribute(QStringLiteral("xmlns"), Namespace);
             accept.setAttribute(QStringLiteral("sid"), sid);
             accept.setAttribute(QStringLiteral("version"), QString::fromUtf8(pluginVersion));
+            accept.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
             QXmppMessage answer;
             answer.setTo(from);
             answer.setType(QXmppMessage::Normal);
@@ -529,8 +549,10 @@ void XmppTransport::onMessage(const QXmppMessage &message)
         } else if (element.tagName() == QLatin1String("accept")) {
             // The partner's plugin version; its answer to the stream offer follows it.
             const std::shared_ptr<Outgoing> open = outgoing.value(element.attribute(QStringLiteral("sid")));
-            if (open && open->partner == from)
+            if (open && open->partner == from) {
                 open->remoteVersion = element.attribute(QStringLiteral("version")).toUtf8().left(256);
+                open->remoteFingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
+            }
         }
         return;
     }
@@ -637,7 +659,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
                                                              const QByteArray &sessionId, const QByteArray &version)
 {
     // The offer runs on this object's thread; waiting there for it would never end.
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread() || !identity)
         return nullptr;
     auto open = std::make_shared<Outgoing>();
     open->sid = randomStreamId();
@@ -653,6 +675,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
             element.setAttribute(QStringLiteral("sid"), open->sid);
             element.setAttribute(QStringLiteral("session"), QString::fromUtf8(sessionId));
             element.setAttribute(QStringLiteral("version"), QString::fromUtf8(version));
+            element.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
             QXmppMessage message;
             message.setTo(open->partner);
             message.setType(QXmppMessage::Normal);
@@ -668,8 +691,28 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
     }
     if (opened->fd < 0)
         return nullptr;
-    return new TcpModuleConnection(opened->fd, sessionId.toStdString(), opened->remoteVersion.toStdString(),
-                                   opened->leftover);
+    // This side answers the TLS handshake: the partner starts it once the stream is through,
+    // so nothing may have come before it.
+    auto tls = std::make_unique<TlsSession>(*identity, opened->fd, TlsSession::Role::Server);
+    const bool secured = opened->leftover.isEmpty() && tls->isValid() && tls->handshake(HandshakeTimeoutMs);
+    const QByteArray fingerprint = secured ? tls->peerFingerprint() : QByteArray();
+    if (!secured || !ProfileCertificate::sameFingerprint(fingerprint, opened->remoteFingerprint)) {
+        qWarning("xmpp: the data connection to %s did not prove the certificate its answer announced; closed",
+                 partnerLoginKey.constData());
+        if (tls->isValid())
+            tls->shutdown();
+        tls.reset();
+        ::close(opened->fd);
+        return nullptr;
+    }
+    emit dataConnectionEncrypted(sessionId, fingerprint);
+    return new TcpModuleConnection(opened->fd, std::move(tls), fingerprint, sessionId.toStdString(),
+                                   opened->remoteVersion.toStdString(), QByteArray());
+}
+
+QString XmppTransport::ownFingerprint() const
+{
+    return identity ? QString::fromLatin1(identity->fingerprint()) : QString();
 }
 
 void XmppTransport::offer(const std::shared_ptr<Outgoing> &open)
@@ -790,6 +833,7 @@ void XmppTransport::deliverOutgoing(const std::shared_ptr<Outgoing> &open, int f
     open->opened->fd = fd;
     open->opened->leftover = leftover;
     open->opened->remoteVersion = open->remoteVersion;
+    open->opened->remoteFingerprint = open->remoteFingerprint;
     open->opened->done = true;
     open->opened->ready.notify_all();
 }
@@ -901,9 +945,12 @@ void XmppTransport::awaitOpening(const std::shared_ptr<Incoming> &open, QTcpSock
         QByteArray leftover;
         if (!detach(socket, fd, leftover))
             return;
-        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(open->from)),
-                                   new TcpModuleConnection(fd, open->session.toStdString(), open->version.toStdString(),
-                                                           rest + leftover));
+        // The opener waits for this side's TLS handshake: anything else first is not ours.
+        if (!rest.isEmpty() || !leftover.isEmpty()) {
+            ::close(fd);
+            return;
+        }
+        secureIncoming(open, fd);
     });
     timer->start(OfferTimeoutMs);
     if (socket->bytesAvailable() > 0)
@@ -978,9 +1025,7 @@ void XmppTransport::onInBandIq(const QDomElement &stanza)
             return;
         }
         answerIq(id, from, true);
-        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(from)),
-                                   new TcpModuleConnection(fd, open->session.toStdString(), open->version.toStdString(),
-                                                           QByteArray()));
+        secureIncoming(open, fd);
         return;
     }
     const QDomElement child = stanza.firstChildElement();
@@ -995,4 +1040,28 @@ void XmppTransport::onInBandIq(const QDomElement &stanza)
         stream->onClose(stanza);
     else
         answerIq(id, from, false);
+}
+
+void XmppTransport::secureIncoming(const std::shared_ptr<Incoming> &open, int fd)
+{
+    if (!identity) {
+        ::close(fd);
+        return;
+    }
+    auto *handshake = new StreamHandshake(fd, *identity, open->fingerprint, this);
+    connect(handshake, &StreamHandshake::failed, this, [open](StreamHandshake *done, bool refused) {
+        qWarning("xmpp: a data connection from %s %s; refused", qPrintable(open->from),
+                 refused ? "proved another certificate than its offer announced" : "did not complete TLS");
+        done->deleteLater();
+    });
+    connect(handshake, &StreamHandshake::succeeded, this, [this, open](StreamHandshake *done) {
+        done->deleteLater();
+        const QByteArray fingerprint = done->peerFingerprint();
+        std::unique_ptr<TlsSession> tls = done->takeSession();
+        const int socket = done->takeDescriptor();
+        emit dataConnectionEncrypted(open->session, fingerprint);
+        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(open->from)),
+                                   new TcpModuleConnection(socket, std::move(tls), fingerprint, open->session.toStdString(),
+                                                           open->version.toStdString(), QByteArray()));
+    });
 }
