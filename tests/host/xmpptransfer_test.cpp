@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Two ft-host processes that are clients of a private XMPP server: transfers over bytestreams,
 // and what the hosts refuse from the network.
+#include "capturingrelay.h"
 #include "hostprocess.h"
 #include "privateprosody.h"
+#include "profilecertificate.h"
+#include "tlssession.h"
+#include "wireformat.h"
 #include "testfiles.h"
 #include "roster.h"
 #include "xmppaccount.h"
@@ -28,12 +32,17 @@
 #include <QXmppElement.h>
 #include <QXmppMessage.h>
 #include <QXmppRosterManager.h>
+#include <QXmppSocks.h>
 #include <QXmppVCardIq.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +249,15 @@ protected:
                     + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
     }
 
+    // The fingerprint of the certificate a host made in its profile.
+    QByteArray profileFingerprint(const QString &user)
+    {
+        ProfileCertificate identity;
+        QString error;
+        EXPECT_TRUE(identity.loadOrCreate(path(user), user, error)) << error.toStdString();
+        return identity.fingerprint();
+    }
+
     std::string transcripts()
     {
         return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript() + "\nserver:\n" + server.log())
@@ -280,6 +298,11 @@ TEST_P(XmppPaths, AFolderTreeArrivesByteForByte)
     for (const auto &entry : entries)
         EXPECT_EQ(readFile(received(QStringLiteral("tree/") + entry.first)), patternBytes(entry.second, ++seed))
             << entry.first.toStdString();
+    // Each side says to whom the data was encrypted: the other one's own certificate.
+    EXPECT_TRUE(alice.waitForLine(QStringLiteral("encrypted "), 0).endsWith(QString::fromLatin1(profileFingerprint(QStringLiteral("bob")))))
+        << transcripts();
+    EXPECT_TRUE(bob.waitForLine(QStringLiteral("encrypted "), 0).endsWith(QString::fromLatin1(profileFingerprint(QStringLiteral("alice")))))
+        << transcripts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
@@ -308,9 +331,10 @@ protected:
 TEST_P(XmppDeadCandidates, WhenNoCandidateWorksTheDataGoesInBand)
 {
     QTcpServer silent;
-    if (GetParam().silentListener)
+    if (GetParam().silentListener) {
         ASSERT_TRUE(silent.listen(QHostAddress(QString::fromLatin1(GetParam().address)), server.proxyPort()))
             << silent.errorString().toStdString();
+    }
     const QByteArray bytes = patternBytes(300 * 1000 + 7, 41);
     ASSERT_TRUE(writeFile(path(QStringLiteral("tree/only.bin")), bytes));
     // Only the proxy is offered, and it cannot be reached where it says it is.
@@ -614,6 +638,139 @@ TEST_F(XmppTransfer, AContactRenamedOrRemovedAfterLoginChangesAtOnce)
     EXPECT_FALSE(transport.isLinked(aliceLogin));
     alice.kill();
 }
+
+// Advertises the proxy at an address where a relay that records everything stands.
+class XmppCapturedProxy : public XmppTransfer
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        server.listenAlsoOn({}, QStringLiteral("127.0.0.4"));
+        startServer();
+        ASSERT_TRUE(relay.start(QStringLiteral("127.0.0.4"), server.proxyPort(), server.proxyPort()));
+    }
+
+    CapturingRelay relay;
+};
+
+TEST_F(XmppCapturedProxy, TheProxySideHoldsNoneOfTheFilesBytes)
+{
+    QByteArray contents;
+    while (contents.size() < 2 * 1024 * 1024)
+        contents += "plain-text-marker-" + QByteArray::number(contents.size()) + '\n';
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/marked.txt")), contents));
+    startBoth({}, ", \"directCandidates\": false", {path(QStringLiteral("tree"))});
+    // The relay runs on its own thread; the hosts are separate processes.
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("tree/marked.txt"))), contents);
+    const QByteArray seen = relay.captured();
+    EXPECT_GT(seen.size(), contents.size()) << "the transfer went through the captured proxy";
+    EXPECT_FALSE(seen.contains("plain-text-marker-")) << "the proxy saw the file's bytes";
+    EXPECT_FALSE(seen.contains("marked.txt")) << "the proxy saw the file's name";
+}
+
+// How the test's own opener answers the receiver's TLS handshake.
+enum class OpenerTls { AnnouncedCertificate, AnotherCertificate, None };
+
+struct OpenerCase {
+    const char *name;
+    OpenerTls tls;
+};
+
+class XmppStreamPeer : public XmppTransfer, public ::testing::WithParamInterface<OpenerCase>
+{
+};
+
+TEST_P(XmppStreamPeer, AStreamIsUsedOnlyWhenThePartnerProvesTheAnnouncedCertificate)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    ProfileCertificate announced;
+    ProfileCertificate other;
+    QString error;
+    ASSERT_TRUE(announced.loadOrCreate(path(QStringLiteral("announced")), QStringLiteral("announced"), error));
+    ASSERT_TRUE(other.loadOrCreate(path(QStringLiteral("other")), QStringLiteral("other"), error));
+
+    // Alice's login offers a stream to bob, as her host would, from the test's own SOCKS server.
+    TestClient opener;
+    const QString own = QStringLiteral("alice@localhost/fake");
+    const QString bobLogin = QStringLiteral("bob@localhost/host");
+    ASSERT_TRUE(opener.logIn(server, own, Secret.arg(QStringLiteral("alice"))));
+    QXmppSocksServer socks;
+    ASSERT_TRUE(socks.listen(0));
+    QTcpSocket *reached = nullptr;
+    QObject::connect(&socks, &QXmppSocksServer::newConnection,
+                     [&reached](QTcpSocket *socket, const QString &, quint16) { reached = socket; });
+    const QString sid = QStringLiteral("00112233445566778899aabbccddeeff");
+    QXmppElement offer;
+    offer.setTagName(QStringLiteral("offer"));
+    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    offer.setAttribute(QStringLiteral("sid"), sid);
+    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
+    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    offer.setAttribute(QStringLiteral("fingerprint"), QString::fromLatin1(announced.fingerprint()));
+    QXmppMessage announcement;
+    announcement.setTo(bobLogin);
+    announcement.setExtensions({offer});
+    opener.client.sendPacket(announcement);
+    QXmppByteStreamIq open;
+    open.setType(QXmppIq::Set);
+    open.setTo(bobLogin);
+    open.setSid(sid);
+    QXmppByteStreamIq::StreamHost host;
+    host.setJid(own);
+    host.setHost(QStringLiteral("127.0.0.1"));
+    host.setPort(socks.serverPort());
+    open.setStreamHosts({host});
+    ASSERT_EQ(opener.ask(open).toStdString(), "result");
+    ASSERT_TRUE(pumpUntil([&] { return reached != nullptr; }));
+
+    // The stream is through; from here the test speaks on the bare descriptor.
+    const QByteArray opening = WireFormat::frame(WireFormat::packFields({"open", sid.toUtf8()}));
+    ASSERT_EQ(reached->write(opening), opening.size());
+    ASSERT_TRUE(reached->waitForBytesWritten(5000));
+    const int fd = ::dup(static_cast<int>(reached->socketDescriptor()));
+    ASSERT_GE(fd, 0);
+    reached->abort();
+    if (GetParam().tls == OpenerTls::None) {
+        pollfd hello{fd, POLLIN, 0};
+        ASSERT_EQ(::poll(&hello, 1, 10000), 1) << "the receiver starts TLS";
+        char chunk[4096];
+        ASSERT_GT(::recv(fd, chunk, sizeof(chunk), 0), 0);
+        const QByteArray plain = WireFormat::frame(WireFormat::packFields({"hello"}));
+        ASSERT_EQ(::send(fd, plain.constData(), static_cast<size_t>(plain.size()), MSG_NOSIGNAL), plain.size());
+    } else {
+        TlsSession tls(GetParam().tls == OpenerTls::AnnouncedCertificate ? announced : other, fd, TlsSession::Role::Server);
+        ASSERT_TRUE(tls.isValid());
+        tls.handshake(10000);
+    }
+    const QString encrypted = QStringLiteral("encrypted s1 to ") + QString::fromLatin1(announced.fingerprint());
+    const QString refused = GetParam().tls == OpenerTls::None ? QStringLiteral("did not complete TLS; refused")
+                                                              : QStringLiteral("proved another certificate than its offer announced; refused");
+    if (GetParam().tls == OpenerTls::AnnouncedCertificate) {
+        EXPECT_TRUE(pumpUntil([&] { return bob.hasLine(encrypted); })) << bob.transcript().toStdString();
+    } else {
+        EXPECT_TRUE(pumpUntil([&] { return bob.transcript().contains(refused); })) << bob.transcript().toStdString();
+        EXPECT_FALSE(bob.hasLine(QStringLiteral("encrypted s1"))) << bob.transcript().toStdString();
+        // The receiver has closed its end (after a goodbye alert, when TLS got that far).
+        char chunk[4096];
+        pollfd closed{fd, POLLIN, 0};
+        ssize_t count = 1;
+        while (count > 0 && ::poll(&closed, 1, 10000) == 1)
+            count = ::recv(fd, chunk, sizeof(chunk), 0);
+        EXPECT_LE(count, 0);
+    }
+    ::close(fd);
+    bob.kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, XmppStreamPeer,
+                         ::testing::Values(OpenerCase{"AnnouncedCertificate", OpenerTls::AnnouncedCertificate},
+                                           OpenerCase{"AnotherCertificate", OpenerTls::AnotherCertificate},
+                                           OpenerCase{"NoTls", OpenerTls::None}),
+                         [](const ::testing::TestParamInfo<OpenerCase> &info) { return std::string(info.param.name); });
 
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
 {
