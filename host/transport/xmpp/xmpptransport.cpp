@@ -34,6 +34,8 @@
 #include <condition_variable>
 #include <utility>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,6 +67,11 @@ QByteArray announcedFingerprint(const QString &text)
 bool detach(QTcpSocket *socket, int &fd, QByteArray &leftover)
 {
     fd = ::dup(static_cast<int>(socket->socketDescriptor()));
+    // TLS writes a frame's header and body as records of their own: Nagle's wait for the
+    // partner's delayed acknowledgement would stall each frame.
+    const int on = 1;
+    if (fd >= 0)
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     leftover = socket->readAll();
     socket->abort();
     socket->deleteLater();
