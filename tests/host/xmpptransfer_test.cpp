@@ -249,6 +249,23 @@ protected:
                     + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
     }
 
+    // Bob logged in inside the test process; contacts must outlive the transport.
+    std::unique_ptr<XmppTransport> logInInProcess(Roster &contacts)
+    {
+        XmppAccount account;
+        QString error;
+        if (!account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        auto transport = std::make_unique<XmppTransport>(account);
+        if (!transport->logIn(contacts, 20000, error)) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        return transport;
+    }
+
     // The fingerprint of the certificate a host made in its profile.
     QByteArray profileFingerprint(const QString &user)
     {
@@ -541,12 +558,9 @@ TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
     card.setPhotoType(QStringLiteral("image/png"));
     ASSERT_EQ(alice2.ask(card).toStdString(), "result");
 
-    XmppAccount account;
-    QString error;
-    ASSERT_TRUE(account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) << error.toStdString();
-    XmppTransport transport(account);
     Roster contacts;
-    ASSERT_TRUE(transport.logIn(contacts, 20000, error)) << error.toStdString();
+    const std::unique_ptr<XmppTransport> transport = logInInProcess(contacts);
+    ASSERT_NE(transport, nullptr);
     const Roster::User *alice = contacts.findUser(XmppTransport::userIdFor(QStringLiteral("alice@localhost")));
     ASSERT_NE(alice, nullptr);
     EXPECT_EQ(alice->displayName.toStdString(), "Alice") << "the roster's name";
@@ -555,7 +569,7 @@ TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
         QEventLoop pump;
         QTimer::singleShot(100, &pump, &QEventLoop::quit);
         pump.exec();
-        picture = transport.userPicture(*alice);
+        picture = transport->userPicture(*alice);
     }
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(200, 30, 40));
@@ -596,12 +610,11 @@ TEST_F(XmppTransfer, AContactRenamedOrRemovedAfterLoginChangesAtOnce)
 {
     alice.start(hostArguments(QStringLiteral("alice")));
     ASSERT_FALSE(alice.waitForLine(QStringLiteral("listening")).isEmpty()) << alice.transcript().toStdString();
-    XmppAccount account;
-    QString error;
-    ASSERT_TRUE(account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) << error.toStdString();
-    XmppTransport transport(account);
     Roster contacts;
-    ASSERT_TRUE(transport.logIn(contacts, 20000, error)) << error.toStdString();
+    const std::unique_ptr<XmppTransport> inProcess = logInInProcess(contacts);
+    ASSERT_NE(inProcess, nullptr);
+    XmppTransport &transport = *inProcess;
+    QString error;
     ASSERT_TRUE(transport.listen(error)) << error.toStdString();
     const QByteArray aliceId = XmppTransport::userIdFor(QStringLiteral("alice@localhost"));
     const QByteArray aliceLogin = "alice@localhost/host";

@@ -554,8 +554,14 @@ void XmppTransport::onMessage(const QXmppMessage &message)
                     incoming.remove(sid);
             });
         } else if (element.tagName() == QLatin1String("accept")) {
-            // The partner's plugin version; its answer to the stream offer follows it.
-            const std::shared_ptr<Outgoing> open = outgoing.value(element.attribute(QStringLiteral("sid")));
+            // The partner's plugin version and certificate; its answer to the stream offer
+            // follows. The offer may still wait for the proxy's discovery.
+            const QString sid = element.attribute(QStringLiteral("sid"));
+            std::shared_ptr<Outgoing> open = outgoing.value(sid);
+            for (const std::shared_ptr<Outgoing> &waiting : qAsConst(waitingOffers)) {
+                if (!open && waiting->sid == sid)
+                    open = waiting;
+            }
             if (open && open->partner == from) {
                 open->remoteVersion = element.attribute(QStringLiteral("version")).toUtf8().left(256);
                 open->remoteFingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
