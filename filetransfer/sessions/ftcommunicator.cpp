@@ -84,8 +84,28 @@ void FTCommunicator::startPumping()
 
 void FTCommunicator::setConnection(qelvan::IModuleConnection *link)
 {
-    connection.store(link, std::memory_order_release);
+    {
+        std::lock_guard<std::mutex> guard(connectionLock);
+        noteEncryption(link);
+        connection.store(link, std::memory_order_release);
+    }
     signalThread(false);
+}
+
+void FTCommunicator::noteEncryption(const qelvan::IModuleConnection *link)
+{
+    if (!link)
+        return;
+    everConnected = true;
+    const char *fingerprint = link->peerFingerprint();
+    connectedFingerprint = fingerprint ? fingerprint : "";
+}
+
+bool FTCommunicator::connectedEncryption(std::string &fingerprint) const
+{
+    std::lock_guard<std::mutex> guard(connectionLock);
+    fingerprint = connectedFingerprint;
+    return everConnected;
 }
 
 void FTCommunicator::pauseAll(bool paused)
@@ -190,6 +210,7 @@ void FTCommunicator::connectToPartner()
                                                  connectSessionId.c_str());
     if (link) {
         std::lock_guard<std::mutex> guard(connectionLock);
+        noteEncryption(link);
         connection.store(link, std::memory_order_release);
     }
     int32_t expected = ConnectRequested;

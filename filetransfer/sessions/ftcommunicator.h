@@ -56,6 +56,9 @@ public:
 
     State state() const { return static_cast<State>(currentState.load(std::memory_order_acquire)); }
     bool hasConnection() const { return connection.load(std::memory_order_acquire) != nullptr; }
+    // Whether a connection was ever made; fingerprint then names the certificate it was end-to-end
+    // encrypted to, empty when it was not encrypted.
+    bool connectedEncryption(std::string &fingerprint) const;
     bool hasEngine() const { return sender.load() || receiver.load(); }
 
     // IFileTransferCommunicator, called by the engine on this thread.
@@ -69,6 +72,8 @@ signals:
 
 protected:
     void run() override;
+    // Called under connectionLock with the connection about to be kept.
+    void noteEncryption(const qelvan::IModuleConnection *link);
 
 private:
     void enqueue(int32_t kind, uint64_t fileID);
@@ -100,7 +105,10 @@ private:
 
     // Held by whoever closes the connection and by the user-interface thread while it
     // wakes it, so that a wake never reaches a closed connection.
-    std::mutex connectionLock;
+    mutable std::mutex connectionLock;
+    // Under connectionLock: what connectedEncryption reports.
+    bool everConnected = false;
+    std::string connectedFingerprint;
     // The idle wait of this thread; a signal is kept until the thread has seen it.
     std::mutex signalLock;
     std::condition_variable signalCondition;

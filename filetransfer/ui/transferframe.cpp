@@ -1221,6 +1221,17 @@ void TransferFrame::updateState()
     }
 }
 
+QString TransferFrame::encryptionNote() const
+{
+    // Said only once there is a connection: before it, nothing has been sent either way.
+    std::string fingerprint;
+    if (!transferSession->communicator().connectedEncryption(fingerprint))
+        return QString();
+    if (fingerprint.empty())
+        return QStringLiteral("\n") + tr("Not end-to-end encrypted");
+    return QStringLiteral("\n") + tr("End-to-end encrypted to the certificate %1").arg(QString::fromStdString(fingerprint));
+}
+
 void TransferFrame::updateTexts()
 {
     retranslateUi();
@@ -1231,7 +1242,7 @@ void TransferFrame::updateTexts()
     if (!status.isEmpty())
         headline += QStringLiteral(" (") + status + QLatin1Char(')');
     lblTransferInfo->setText(headline);
-    lblTransferInfo->setToolTip(headline);
+    lblTransferInfo->setToolTip(headline + encryptionNote());
     btnPause->setText(btnPause->isChecked() ? tr("Resume") : tr("Pause"));
     actionOpen->setText(tr("Open"));
     actionLocate->setText(tr("Locate"));

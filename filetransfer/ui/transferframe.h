@@ -85,6 +85,8 @@ public:
     void setError();
     void checkPartnerOffline();
     void updateTexts();
+    // The tool tip's line on whether the transfer is end-to-end encrypted, and to which certificate.
+    QString encryptionNote() const;
     void updateAvatar();
     // The only call from the engine's thread: progress changed since the last refresh.
     void markDirty() { dirty.store(true, std::memory_order_release); }

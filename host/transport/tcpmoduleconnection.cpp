@@ -86,9 +86,13 @@ void TcpModuleConnection::send(const void *data, int length, int)
         fail();
     char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
     if (tls) {
-        sendSecured(header, sizeof(header));
-        sendSecured(static_cast<const char *>(data), static_cast<size_t>(length));
-        keepRate(4 + static_cast<size_t>(length));
+        // Header and payload in one write: one run of TLS records, not a tiny record per header.
+        sealed.resize(4 + static_cast<size_t>(length));
+        std::memcpy(sealed.data(), header, 4);
+        if (length > 0)
+            std::memcpy(sealed.data() + 4, data, static_cast<size_t>(length));
+        sendSecured(sealed.data(), sealed.size());
+        keepRate(sealed.size());
         return;
     }
     iovec parts[2] = {{header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};

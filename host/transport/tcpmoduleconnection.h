@@ -61,6 +61,8 @@ private:
     int wakeFd = -1;
     std::unique_ptr<TlsSession> tls;
     QByteArray fingerprint;
+    // A message's header and payload together, handed to TLS in one write.
+    std::vector<char> sealed;
     std::string session;
     std::string version;
     std::vector<char> incoming;

@@ -142,9 +142,11 @@ public:
     const void *receivedData() const override { return nullptr; }
     bool isUsable() const override { return !closed; }
     void close() override { ++closeCount; closed = true; }
+    const char *peerFingerprint() const override { return fingerprint.c_str(); }
 
     std::string session = "s";
     std::string version = "3.0";
+    std::string fingerprint;
     bool closed = false;
     int closeCount = 0;
 };

@@ -25,6 +25,8 @@
 #include <cstring>
 #include <vector>
 #include <thread>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <atomic>
 
@@ -459,7 +461,13 @@ public:
         ::close(listener);
     }
     quint16 port() const { return listeningPort; }
-    int accepted() const { return acceptedCount; }
+    // Whether count connections have been taken and dropped within boundMs.
+    bool waitForAccepted(int count, int boundMs)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        return acceptedChanged.wait_for(guard, std::chrono::milliseconds(boundMs),
+                                        [&] { return acceptedCount >= count; });
+    }
     qint64 decrypted() const { return decryptedBytes; }
 
 private:
@@ -487,7 +495,11 @@ private:
                 }
             }
             ::close(fd);
-            ++acceptedCount;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                ++acceptedCount;
+            }
+            acceptedChanged.notify_all();
         }
     }
 
@@ -495,7 +507,9 @@ private:
     int listener = -1;
     quint16 listeningPort = 0;
     std::atomic<bool> stopping{false};
-    std::atomic<int> acceptedCount{0};
+    std::mutex lock;
+    std::condition_variable acceptedChanged;
+    int acceptedCount = 0;
     std::atomic<qint64> decryptedBytes{0};
     std::thread worker;
 };
@@ -661,11 +675,7 @@ TEST_F(HostTransfer, AHostInTheMiddleWithItsOwnCertificateIsRefused)
         HostProcess host;
         host.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder});
         // Alice tries again and again; the second attempt shows the first one is over.
-        QElapsedTimer clock;
-        clock.start();
-        while (middle.accepted() < 2 && clock.elapsed() < 60000)
-            QThread::msleep(20);
-        EXPECT_GE(middle.accepted(), 2) << host.transcript().toStdString();
+        EXPECT_TRUE(middle.waitForAccepted(2, 60000)) << host.transcript().toStdString();
         host.write("quit");
         EXPECT_EQ(host.finish(), 0) << host.transcript().toStdString();
         EXPECT_EQ(middle.decrypted(), 0) << "alice said something to the middle";

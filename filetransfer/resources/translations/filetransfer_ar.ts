@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>استلام الملفات من %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>غير مشفر من طرف إلى طرف</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>مشفر من طرف إلى طرف للشهادة %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>

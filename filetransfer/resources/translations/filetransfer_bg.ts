@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>Получаване на файлове от %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Без шифроване от край до край</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Шифровано от край до край за сертификата %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Продължи</translation>
     </message>

@@ -623,6 +623,14 @@ Tyto verze nejsou kompatibilní.</translation>
         <translation>Příjem souborů od uživatele %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Není šifrováno end-to-end</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Šifrováno end-to-end pro certifikát %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Pokračovat</translation>
     </message>

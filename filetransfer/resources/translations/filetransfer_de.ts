@@ -623,6 +623,14 @@ Diese Versionen sind nicht kompatibel.</translation>
         <translation>Empfangen von %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Nicht Ende-zu-Ende-verschlüsselt</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Ende-zu-Ende-verschlüsselt für das Zertifikat %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>

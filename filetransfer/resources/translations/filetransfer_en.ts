@@ -623,6 +623,14 @@ These versions are incompatible.</translation>
         <translation>Receiving files from %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Not end-to-end encrypted</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>End-to-end encrypted to the certificate %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>

@@ -623,6 +623,14 @@ Estas versiones no son compatibles.</translation>
         <translation>Recibiendo de %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Sin cifrado de extremo a extremo</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Cifrado de extremo a extremo para el certificado %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>

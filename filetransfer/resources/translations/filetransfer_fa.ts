@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>دریافت فایل از %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>رمزگذاری سرتاسری ندارد</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>رمزگذاری سرتاسری برای گواهی %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>ادامه</translation>
     </message>

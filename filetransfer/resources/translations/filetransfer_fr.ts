@@ -623,6 +623,14 @@ Ces versions sont incompatibles.</translation>
         <translation>Réception de %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Non chiffré de bout en bout</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Chiffré de bout en bout pour le certificat %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>

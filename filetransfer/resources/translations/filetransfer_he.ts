@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>קבלת קבצים מאת %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>לא מוצפן מקצה לקצה</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>מוצפן מקצה לקצה לאישור %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>המשך</translation>
     </message>

@@ -623,6 +623,14 @@ Le due versioni non sono compatibili.</translation>
         <translation>Ricezione da %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Non crittografato end-to-end</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Crittografato end-to-end per il certificato %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Riprendi</translation>
     </message>

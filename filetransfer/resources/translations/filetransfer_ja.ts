@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>%1 からのファイル受信</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>エンドツーエンドで暗号化されていません</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>証明書 %1 へエンドツーエンドで暗号化</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>再開</translation>
     </message>

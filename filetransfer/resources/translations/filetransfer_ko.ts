@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>%1 님에게서 파일 받기</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>종단 간 암호화되지 않음</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>인증서 %1(으)로 종단 간 암호화됨</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>다시 시작</translation>
     </message>

@@ -623,6 +623,14 @@ Te wersje są niezgodne.</translation>
         <translation>Odbieranie plików od użytkownika %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Bez szyfrowania end-to-end</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Szyfrowane end-to-end dla certyfikatu %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Wznów</translation>
     </message>

@@ -623,6 +623,14 @@ Essas versões não são compatíveis.</translation>
         <translation>Recebendo de %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Sem criptografia de ponta a ponta</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Criptografado de ponta a ponta para o certificado %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Retomar</translation>
     </message>

@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>Получение файлов от пользователя %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Без сквозного шифрования</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Сквозное шифрование для сертификата %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>

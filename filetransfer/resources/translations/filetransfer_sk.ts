@@ -623,6 +623,14 @@ Tieto verzie nie sú kompatibilné.</translation>
         <translation>Prijímanie súborov od používateľa %1</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Nie je šifrované end-to-end</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>Šifrované end-to-end pre certifikát %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Pokračovať</translation>
     </message>

@@ -623,6 +623,14 @@ Bu sürümler uyumsuz.</translation>
         <translation>%1 kişisinden dosya alınıyor</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>Uçtan uca şifreli değil</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>%1 sertifikasına uçtan uca şifreli</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>Sürdür</translation>
     </message>

@@ -623,6 +623,14 @@ These versions are incompatible.</source>
         <translation>从 %1 接收文件</translation>
     </message>
     <message>
+        <source>Not end-to-end encrypted</source>
+        <translation>未端到端加密</translation>
+    </message>
+    <message>
+        <source>End-to-end encrypted to the certificate %1</source>
+        <translation>已端到端加密，证书 %1</translation>
+    </message>
+    <message>
         <source>Resume</source>
         <translation>继续</translation>
     </message>

@@ -5,9 +5,11 @@
 #include "wireformat.h"
 
 #include <QSocketNotifier>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cerrno>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,8 +42,10 @@ bool PeerLink::send(const QList<QByteArray> &fields)
         onGone();
         return false;
     }
-    flush();
-    return !gone;
+    // Written on the next turn of the event loop, so that what one turn sends travels together:
+    // fewer TLS records, and a peer reads a reply and the event about it in one go.
+    watch();
+    return true;
 }
 
 void PeerLink::close()
@@ -49,6 +53,7 @@ void PeerLink::close()
     if (gone)
         return;
     flush();
+    drainUnsent();
     tls->shutdown();
     ::shutdown(fd, SHUT_WR);
     onGone();
@@ -69,6 +74,20 @@ void PeerLink::flush()
     watch();
 }
 
+void PeerLink::drainUnsent()
+{
+    // Closing is the last chance for what the peer has not been sent yet (often the last word
+    // of a host shutting down): wait a moment for room rather than drop it.
+    QElapsedTimer clock;
+    clock.start();
+    while (!gone && !unsent.isEmpty() && clock.elapsed() < CloseDrainMs) {
+        pollfd entry{fd, static_cast<short>(tls->wantsWrite() ? POLLOUT : POLLIN), 0};
+        if (::poll(&entry, 1, static_cast<int>(CloseDrainMs - clock.elapsed())) < 0 && errno != EINTR)
+            break;
+        flush();
+    }
+}
+
 void PeerLink::watch()
 {
     writable->setEnabled(!gone && !unsent.isEmpty());
@@ -81,14 +100,19 @@ void PeerLink::onReadable()
         return;
     flush();
     bool ended = false;
-    while (!gone && buffer.size() <= WireFormat::MaxLinkFrame + 4) {
+    bool stoppedEarly = true;
+    // A bounded share per turn: a link sending a long burst must not keep the others unread.
+    int budget = ReadBudget;
+    while (!gone && budget > 0 && buffer.size() <= WireFormat::MaxLinkFrame + 4) {
         char chunk[16384];
         const ssize_t count = tls->read(chunk, sizeof(chunk));
         if (count > 0) {
             buffer.append(chunk, static_cast<int>(count));
+            budget -= static_cast<int>(count);
             continue;
         }
         ended = !(count < 0 && errno == EAGAIN);
+        stoppedEarly = false;
         break;
     }
     for (;;) {
@@ -109,8 +133,10 @@ void PeerLink::onReadable()
         onGone();
         return;
     }
-    // A full buffer stopped the reading above; what TLS holds still is read on the next turn.
-    if (!gone && tls->hasBuffered())
+    // A full buffer or the spent share stopped the reading above: what TLS holds still, which the
+    // socket's notifier does not see, is read on the next turn. (After EAGAIN it holds at most
+    // part of a record, and the socket wakes us for the rest.)
+    if (!gone && stoppedEarly)
         QTimer::singleShot(0, this, &PeerLink::onReadable);
     watch();
 }

@@ -29,6 +29,10 @@ public:
 
     // Unsent bytes a link holds at most for a peer that stopped reading.
     static constexpr int MaxUnsent = 64 << 20;
+    // Bytes read from one link before the event loop serves the others.
+    static constexpr int ReadBudget = 64 << 10;
+    // How long closing waits for room to send what is still unsent.
+    static constexpr int CloseDrainMs = 2000;
 
 signals:
     void frameReceived(PeerLink *link, const QList<QByteArray> &fields);
@@ -37,6 +41,7 @@ signals:
 private:
     void onReadable();
     void flush();
+    void drainUnsent();
     void watch();
     void onGone();
 

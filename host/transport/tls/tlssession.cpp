@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr size_t ReadAheadBytes = 128u << 10;
+
 // Chains are not judged by authorities: the fingerprint is checked after the handshake.
 int acceptAnyChain(int, X509_STORE_CTX *)
 {
@@ -49,6 +51,9 @@ SSL_CTX *makeContext(const ProfileCertificate &identity, TlsSession::Role role)
     }
     SSL_CTX_set_verify(context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, acceptAnyChain);
     SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // Several records per recv rather than two calls (header, then body) for each one.
+    SSL_CTX_set_read_ahead(context, 1);
+    SSL_CTX_set_default_read_buffer_len(context, ReadAheadBytes);
     // No resumption: every connection proves its certificate afresh.
     SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_num_tickets(context, 0);
@@ -170,7 +175,7 @@ ssize_t TlsSession::write(const void *data, size_t size)
 
 bool TlsSession::hasBuffered() const
 {
-    return ssl && SSL_pending(ssl) > 0;
+    return ssl && SSL_has_pending(ssl) == 1;
 }
 
 void TlsSession::shutdown()

@@ -40,7 +40,9 @@ public:
     ssize_t write(const void *data, size_t size);
     // Whether the last call that returned EAGAIN waits for room to write, not for bytes to read.
     bool wantsWrite() const { return waitsToWrite; }
-    // Decrypted bytes held inside the session, which polling the socket does not show.
+    // Bytes held inside the session (decrypted, or read ahead from the socket and not yet
+    // decrypted), which polling the socket does not show. They may be less than a record: a
+    // read can still answer EAGAIN, and then the socket is the thing to wait on.
     bool hasBuffered() const;
     // Says goodbye to the peer without waiting for its answer.
     void shutdown();

@@ -343,6 +343,30 @@ TEST_F(TransferFrameTest, ReceivingFrameConnectsThenCompletesWithItsNotice)
     EXPECT_EQ(std::count(notices.begin(), notices.end(), "Receiving files completed"), 1);
 }
 
+TEST_F(TransferFrameTest, TheToolTipSaysWhetherAndToWhomTheTransferIsEncrypted)
+{
+    const struct {
+        std::string fingerprint;
+        QString line;
+    } cases[] = {
+        {"", QStringLiteral("Not end-to-end encrypted")},
+        {"AB:01:CD", QStringLiteral("End-to-end encrypted to the certificate AB:01:CD")},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.fingerprint);
+        FTSession *session = startReceiving(makeEntries({10}));
+        ASSERT_NE(session, nullptr);
+        TransferFrame *frame = session->frame();
+        ASSERT_NE(frame, nullptr);
+        auto *info = frame->findChild<QLabel *>(QStringLiteral("TransferInfo"));
+        // Before a connection nothing has been sent, so nothing is claimed either way.
+        EXPECT_EQ(info->toolTip(), headline(frame));
+        connect(session, item.fingerprint);
+        settle();
+        EXPECT_EQ(info->toolTip(), headline(frame) + QLatin1Char('\n') + item.line);
+    }
+}
+
 // ---- rows and progress
 
 TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)

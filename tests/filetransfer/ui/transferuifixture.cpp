@@ -86,10 +86,11 @@ FTSession *TransferUiFixture::startReceiving(const std::vector<FileInfo> &entrie
     return session;
 }
 
-void TransferUiFixture::connect(FTSession *session)
+void TransferUiFixture::connect(FTSession *session, const std::string &fingerprint)
 {
     auto connection = std::make_unique<TestConnection>();
     connection->session = session->sessionId();
+    connection->fingerprint = fingerprint;
     session->attachConnection(connection.get());
     connections.push_back(std::move(connection));
 }

@@ -54,8 +54,9 @@ protected:
     FTSession *startSending(const std::vector<FileInfo> &entries);
     // A receiving session from Bob, accepted into the default save folder.
     FTSession *startReceiving(const std::vector<FileInfo> &entries);
-    // Gives a receiving session its data connection, so it starts.
-    void connect(FTSession *session);
+    // Gives a receiving session its data connection, so it starts; fingerprint names the
+    // certificate the connection is end-to-end encrypted to (empty: not encrypted).
+    void connect(FTSession *session, const std::string &fingerprint = std::string());
 
     // The engine's object for entry i of the session, with a file id of its own.
     FileManager *fileOf(FTSession *session, size_t i);
