@@ -34,6 +34,14 @@ QString hostFolder(const char *folder)
     return QString::fromUtf8(folder ? folder : "");
 }
 
+QString resumeRecordsFile(IPluginHost *host)
+{
+    const QString folder = hostFolder(host ? host->pluginDataFolder() : nullptr);
+    if (folder.isEmpty())
+        return QString();
+    return pathconvert::toQtPath(pathconvert::toLibraryPath(folder)) + QStringLiteral("/partials.dat");
+}
+
 } // namespace
 
 PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host), plugin(plugin), savedPaths(host)
@@ -55,6 +63,7 @@ PluginContext::PluginContext(PluginImpl *plugin, IPluginHost *host) : host(host)
     hooks.antivirusProductName = [this] { return antivirusInfo.displayName(); };
     hooks.antivirusHasSignatures = [this] { return antivirusInfo.hasSignatures(); };
     globalContext = this;
+    resumeRecords.setFile(resumeRecordsFile(host));
     // Known before the antivirus settings are ever opened, so received files can be scanned.
     antivirusInfo.requestQuery();
 }
@@ -85,6 +94,7 @@ void PluginContext::setHost(IPluginHost *newHost)
 {
     host = newHost;
     savedPaths.setHost(newHost);
+    resumeRecords.setFile(resumeRecordsFile(newHost));
 }
 
 void PluginContext::onLogin()
@@ -94,6 +104,7 @@ void PluginContext::onLogin()
     loggedIn = true;
     loadSettings();
     savedPaths.clearPaths();
+    resumeRecords.setFile(resumeRecordsFile(host));
 }
 
 void PluginContext::onLogout()

@@ -4,6 +4,7 @@
 #include "antivir/antivirusinfo.h"
 #include "filetransfersettingsdata.h"
 #include "pluginhooks.h"
+#include "resumerecords.h"
 #include "savedpaths.h"
 #include "sessions/sessionregistry.h"
 #include "userobj.h"
@@ -63,6 +64,8 @@ public:
     UserObj currentUser;
     FileTransferSettingsData settings;
     AntivirusInfo antivirusInfo;
+    // Before the sessions: their connection threads write it until they end.
+    ResumeRecords resumeRecords;
     SessionRegistry sessions{*this};
     SavedPaths savedPaths;
     bool loggedIn = false;

@@ -97,6 +97,14 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
                                                        QString::fromLatin1(fingerprint)));
             });
     connect(tracker, &TransferTracker::transferEnded, this, [this](const QByteArray &session, const QString &outcome) {
+        // Files whose content the partner's digest confirmed, or which failed for differing.
+        if (const QWidget *frame = TransferTracker::frameOf(session)) {
+            const QString name = TextEscape::forTerminal(QString::fromUtf8(session));
+            if (const int verified = frame->property("verifiedFiles").toInt(); verified > 0)
+                print(QStringLiteral("verified %1 %2 files").arg(name).arg(verified));
+            if (const int mismatched = frame->property("mismatchedFiles").toInt(); mismatched > 0)
+                print(QStringLiteral("content-mismatch %1 %2 files").arg(name).arg(mismatched));
+        }
         print(QStringLiteral("transfer %1 %2").arg(TextEscape::forTerminal(QString::fromUtf8(session)), outcome));
         QTimer::singleShot(0, this, &HeadlessDriver::checkDone);
     });

@@ -28,6 +28,8 @@ public:
     int activeCount() const { return active.size(); }
     int startedCount() const { return started; }
     int completedCount() const { return completed; }
+    // The plugin's transfer frame of that session, or null.
+    static QWidget *frameOf(const QByteArray &sessionId);
 
 signals:
     void transferStarted(const QByteArray &sessionId, const QByteArray &partnerId, bool sending);
@@ -39,8 +41,6 @@ private:
     void onDocument(const QByteArray &partnerId, const QByteArray &document, bool outgoing);
     void onEvent(const QByteArray &partnerId, const QByteArray &sessionId, const std::string &text);
     void checkFrames();
-    // The plugin's transfer frame of that session, or null.
-    static QWidget *frameOf(const QByteArray &sessionId);
     void onNotice(const QString &text);
     void end(const QByteArray &sessionId, const QString &outcome);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Transfers (a) one large file and (b) many small files in nested folders through the
 // in-memory pipe, from one temporary folder to another on the same disk, and times
-// `cp -r` of the same tree for comparison.
+// `cp -r` of the same tree for comparison. The large file also goes between engines that
+// verify it with the content digest, twice each way in the order plain, verified, verified,
+// plain.
 //   transferengine_bench [--dir PARENT] [--size-mib N] [--files N]
 #include "transferengine/fileinfo.h"
 #include "transferengine/filemanager.h"
@@ -163,11 +165,13 @@ double runCp(const QString &from, const QString &to, double &cpu)
     return seconds;
 }
 
-void runCase(const char *title, const QString &work, const QString &item, bool isFolder)
+void runCase(const char *title, const QString &work, const QString &item, bool isFolder, uint64_t extensions = 0)
 {
     const QString source = work + QStringLiteral("/src/") + item;
     const QString engineTarget = work + QStringLiteral("/engine");
     const QString cpTarget = work + QStringLiteral("/cp");
+    QDir(engineTarget).removeRecursively();
+    QDir(cpTarget).removeRecursively();
     QDir().mkpath(engineTarget);
     const Totals totals = isFolder ? measureTree(source) : Totals{QFileInfo(source).size(), 1};
 
@@ -175,6 +179,8 @@ void runCase(const char *title, const QString &work, const QString &item, bool i
     CountingListener events;
     FTSender sender(pipe.end(MemoryPipe::SenderSide), &events);
     FTReceiver receiver(pipe.end(MemoryPipe::ReceiverSide), &events);
+    sender.offerExtensions(extensions);
+    receiver.offerExtensions(extensions);
     const std::string local = lib(source);
     const std::string relative = item.toStdString();
     sender.start({FileInfo(local, relative, qelvan::fs::size(local), qelvan::fs::modifiedTime(local), isFolder)});
@@ -230,7 +236,14 @@ int main(int argc, char **argv)
         QTemporaryDir work(parent + QStringLiteral("/transferengine-bench-XXXXXX"));
         QDir().mkpath(work.path() + QStringLiteral("/src"));
         writeFile(work.path() + QStringLiteral("/src/large.bin"), block(1 << 20, 1), sizeMiB);
-        runCase("(a) one large file", work.path(), QStringLiteral("large.bin"), false);
+        // Alternately, so that neither mode gains from coming second.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 0)
+                runCase("(a) one large file", work.path(), QStringLiteral("large.bin"), false);
+            runCase("(a) one large file, verified", work.path(), QStringLiteral("large.bin"), false, FTExtensions::Verify);
+            if (round == 1)
+                runCase("(a) one large file", work.path(), QStringLiteral("large.bin"), false);
+        }
     }
     {
         QTemporaryDir work(parent + QStringLiteral("/transferengine-bench-XXXXXX"));

@@ -21,6 +21,15 @@ constexpr int IdleWaitMs = 50;
 constexpr int QuietPassWaitMs = 20;
 constexpr int StopStepMs = 10;
 
+// The extension features both engines announce. Tests set FT_TEST_PLAIN_ENGINE to play a
+// partner that speaks only the plain packets.
+uint64_t offeredExtensions()
+{
+    if (qEnvironmentVariableIsSet("FT_TEST_PLAIN_ENGINE"))
+        return 0;
+    return FTExtensions::Verify;
+}
+
 } // namespace
 
 FTCommunicator::FTCommunicator(FTSession *session) : session(session) {}
@@ -46,6 +55,7 @@ void FTCommunicator::setupEngines(const std::vector<FileInfo> &entries)
         const qint64 limit = qEnvironmentVariableIntValue("FT_SILENCE_LIMIT_MS", &shortened);
         if (shortened && limit > 0)
             engine->setSilenceLimit(static_cast<uint64_t>(limit));
+        engine->offerExtensions(offeredExtensions());
         engine->start(entries);
         sender.store(engine.release(), std::memory_order_release);
     } else {
@@ -54,6 +64,7 @@ void FTCommunicator::setupEngines(const std::vector<FileInfo> &entries)
         engine->start(pathconvert::toLibraryPath(session->saveFolder()), several,
                       AcceptedRequest(entries, static_cast<uint64_t>(std::max<int32_t>(session->totalFilesCount(), 0)),
                                       session->totalSize(), !several));
+        engine->offerExtensions(offeredExtensions());
         receiver.store(engine.release(), std::memory_order_release);
     }
     signalThread(false);
@@ -330,7 +341,7 @@ bool FTCommunicator::send(const char *data, size_t length, bool)
     return true;
 }
 
-int FTCommunicator::receive(std::vector<char> &buffer, bool)
+int FTCommunicator::receive(std::vector<char> &buffer, bool receiving)
 {
     qelvan::IModuleConnection *link = connection.load(std::memory_order_acquire);
     if (!link)
@@ -345,6 +356,10 @@ int FTCommunicator::receive(std::vector<char> &buffer, bool)
             return 0;
         buffer.resize(static_cast<size_t>(count));
         std::memcpy(buffer.data(), bytes, static_cast<size_t>(count));
+        if (receiving && corruptionPending && count > 100) {
+            corruptionPending = false;
+            buffer.back() ^= 0x01;
+        }
         return count;
     } catch (const qelvan::IModuleConnection::ConnectionException &) {
         connectionBroken();

@@ -115,6 +115,9 @@ private:
     bool signalled = false;
     // A waiting message that the engine does not take must not keep this thread spinning.
     bool messageNotTaken = false;
+    // Test hook FT_TEST_CORRUPT_RECEIVED_DATA: the receiving side flips the last byte of the
+    // first message longer than 100 bytes (file data), as a faulty link would.
+    bool corruptionPending = qEnvironmentVariableIsSet("FT_TEST_CORRUPT_RECEIVED_DATA");
     // Ticks after every pass, for stop() waiting on the cancel handshake.
     std::mutex passLock;
     std::condition_variable passCondition;

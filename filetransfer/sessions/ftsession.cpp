@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdlib>
 
@@ -91,6 +92,28 @@ FTSession::~FTSession()
     closeRequestDialog();
     for (const QPointer<RequestDialog> &leaving : qAsConst(leavingDialogs))
         delete leaving.data();
+}
+
+QStringList FTSession::sentSelection() const
+{
+    QStringList selection;
+    QSet<QString> seen;
+    for (const FileInfo &entry : entryList) {
+        // The entry's path below what was picked: its first component names the pick.
+        const std::string &local = entry.localPath;
+        const std::string &relative = entry.relativePath;
+        std::string picked = local;
+        const bool below = !relative.empty() && local.size() >= relative.size()
+            && local.compare(local.size() - relative.size(), relative.size(), relative) == 0;
+        if (below)
+            picked = local.substr(0, local.size() - relative.size()) + relative.substr(0, relative.find('\\'));
+        const QString path = pathconvert::toQtPath(picked);
+        if (!path.isEmpty() && !seen.contains(path)) {
+            seen.insert(path);
+            selection.append(path);
+        }
+    }
+    return selection;
 }
 
 RequestDialog *FTSession::requestDialog() const
@@ -229,8 +252,11 @@ void FTSession::onMessageBoxAccepted()
         entry.localPath = local;
     }
 
-    if (PluginContext *state = context())
+    if (PluginContext *state = context()) {
         state->sessions.transferDialog()->addTransfer(this, entryList, saveFolderPath);
+        resumeRecords = &state->resumeRecords;
+        resumeTarget = folder;
+    }
     releaseRequestDialog();
 
     comm.setupEngines(entryList);
@@ -493,6 +519,8 @@ void FTSession::onContactStatusChanged(const std::string &userId)
         if (services->findUser(&fresh, userId.c_str()))
             partnerUser.assign(&fresh);
     }
+    if (TransferFrame *current = frame())
+        current->updateSendAgain();
     if (!partnerUser.isOffline() || finished)
         return;
     // What the partner sent before it left is read first: the end of the transfer may be
@@ -709,6 +737,8 @@ void FTSession::fileCompleted(uint64_t fileID, bool sending)
         ++done;
         return;
     }
+    if (!sending)
+        forgetPartials();
     // The finished handshake ends every transfer, failed files or not: the sender says it
     // once each file completed or failed, the receiver answers it. Neither side lets the
     // connection go before, so the other never takes the closing for a communication error.
@@ -746,6 +776,8 @@ void FTSession::transferCanceled(bool byLocal, bool sending)
             emit current->receivingCanceled(byLocal);
     }
     queueTransferFinished();
+    if (!sending)
+        forgetPartials();
     // Each side records only its own cancellation; the partner sees it from the other side.
     if (!finished.exchange(true) && byLocal && sender == sending) {
         if (QThread::currentThread() == thread())
@@ -784,6 +816,7 @@ void FTSession::fileFailed(uint64_t fileID)
 
 void FTSession::receivingStarted(FileManager *fileManager)
 {
+    recordPartial(*fileManager);
     if (TransferFrame *current = handOverFrame())
         emit current->receivingStarted(StartedFile{*fileManager, fileManager->partPath, fileManager});
 }
@@ -818,7 +851,31 @@ void FTSession::receivingPaused(uint64_t fileID, bool byLocal, bool paused)
 
 void FTSession::receivingError(uint64_t fileID, bool byLocal, uint8_t errorType)
 {
+    forgetPartial(fileID);
     if (TransferFrame *current = handOverFrame())
         emit current->receivingError(fileID, byLocal, errorType);
     fileFailed(fileID);
+}
+
+void FTSession::recordPartial(const FileManager &file)
+{
+    if (!resumeRecords || resumeTarget.empty())
+        return;
+    if (recordedNames.emplace(file.fileID, file.relativePath).second)
+        resumeRecords->record({partnerUser.id(), resumeTarget, file.relativePath, id});
+}
+
+void FTSession::forgetPartial(uint64_t fileID)
+{
+    const auto found = recordedNames.find(fileID);
+    if (!resumeRecords || found == recordedNames.end())
+        return;
+    resumeRecords->forget(resumeTarget, found->second);
+}
+
+// The transfer ended, and not by a break: nothing of it is to be continued.
+void FTSession::forgetPartials()
+{
+    if (resumeRecords)
+        resumeRecords->forgetSession(id);
 }

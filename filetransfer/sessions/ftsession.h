@@ -10,15 +10,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IUser;
 class RequestDialog;
+class ResumeRecords;
 class TransferFrame;
 namespace qelvan {
 class IModuleConnection;
@@ -78,6 +81,8 @@ public:
     uint64_t totalSize() const { return totalSizeValue; }
     int32_t totalFilesCount() const { return totalFilesCountValue; }
     const std::vector<FileInfo> &entries() const { return entryList; }
+    // Sender: what the user picked ("/" form), each file or folder once, in the list's order.
+    QStringList sentSelection() const;
     const QString &targetFolder() const { return targetFolderPath; }
     // Receiver: the target the user chose, "/" separators; a folder ends with "/".
     const QString &saveFolder() const { return saveFolderPath; }
@@ -135,6 +140,10 @@ private:
     // From the communicator's thread: runs on the user-interface thread later.
     void postEventLater(const std::string &text);
     void postCompletion();
+    // Receiver: which files of this transfer are being written, for a later one to continue.
+    void recordPartial(const FileManager &file);
+    void forgetPartial(uint64_t fileID);
+    void forgetPartials();
     void closeRequestDialog();
     void releaseRequestDialog();
 
@@ -164,4 +173,9 @@ private:
     int32_t totalFilesCountValue = 0;
     uint64_t totalSizeValue = 0;
     QString saveFolderPath;
+    // Set on accepting, before the engine exists; then read by the communicator's thread.
+    ResumeRecords *resumeRecords = nullptr;
+    std::string resumeTarget;
+    // The communicator's thread only.
+    std::unordered_map<uint64_t, std::string> recordedNames;
 };

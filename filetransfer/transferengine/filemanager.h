@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "filedigest.h"
 #include "fileinfo.h"
 
 #include <lib_qelvan/file.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // One file in transfer: its description, the open file and the counters. Used by both
@@ -66,6 +68,17 @@ public:
     bool endSent = false;
     int64_t packetsInFlight = 0;
     bool unsendable = false;
+
+    // Verification, on a side that offers it: the digest of the content read or written
+    // so far; on the receiver the digest the sender announced for the whole file.
+    std::unique_ptr<FileDigest> digest;
+    bool digestSent = false;
+    bool hasExpectedDigest = false;
+    FileDigest::Value expectedDigest{};
+    int64_t expectedLength = 0;
+    // The partner confirmed the content byte for byte. Read by the frame once the file
+    // completed.
+    std::atomic<bool> verified{false};
 
 private:
     void resetCounters();

@@ -26,6 +26,12 @@ public:
         CancelAcknowledgement = 192,
         Finished = 224,
         KeepAliveReply = 255,
+        // Extension types. Unlisted among the plain types, so a plain peer decodes them by
+        // the layout rules (bit 0x01: header fields; bit 0x04: a data block) and ignores them.
+        Announcement = 0x44,  // fileID (all ones), position: feature bits, data: digest name
+        FileDigest = 0x54,    // fileID, position: bytes covered, data: the file's digest
+        PartialOffer = 0x55,  // fileID, header (name, full size, time), position: bytes held,
+                              // data: digest of those bytes
     };
 
     static constexpr uint64_t AllFiles = 0xFFFFFFFFFFFFFFFFull;

@@ -73,12 +73,21 @@ void FTReceiver::send(const FTPacket &packet)
     communicator->send(outputBuffer.data(), outputBuffer.size(), true);
 }
 
-void FTReceiver::sendControl(uint8_t type, uint64_t fileID)
+void FTReceiver::sendControl(uint8_t type, uint64_t fileID, uint8_t errorType)
 {
     workingPacket.reset();
     workingPacket.type = type;
     workingPacket.fileID = fileID;
+    workingPacket.errorType = errorType;
     send(workingPacket);
+}
+
+// Goes out before anything else this side sends, so that the sender hears it before any
+// acknowledgement and can tell an announcing partner from a plain one.
+void FTReceiver::announce()
+{
+    if (extensions.takeAnnouncement(workingPacket))
+        send(workingPacket);
 }
 
 int FTReceiver::receivePump()
@@ -86,6 +95,7 @@ int FTReceiver::receivePump()
     if (finished || (cancelRequested && cancelAcknowledged))
         return 0;
     std::lock_guard<SpinLock> guard(lock);
+    announce();
     const bool reported = reportCompletions(false);
     if (finishPending && completions.isIdle()) {
         finishTransfer();
@@ -190,15 +200,58 @@ bool FTReceiver::openAnnounced(FileManager *file, bool resume)
     return file->open(resume ? FileManager::OpenMode::Append : FileManager::OpenMode::Create, true);
 }
 
-// A write that cannot be made (disk full, I/O error, quota) fails the file for good. What
-// was written of it is no file anyone can use and only takes room from the next ones.
-void FTReceiver::failWrite(FileManager *file)
+// A write that cannot be made (disk full, I/O error, quota), or content that does not match
+// its digest, fails the file for good. What was written of it is no file anyone can use
+// and only takes room from the next ones.
+void FTReceiver::failWrite(FileManager *file, uint8_t errorType)
 {
     file->remove();
     file->failed = true;
     if (!isCancelling())
-        sendControl(FTPacket::Error, file->fileID);
-    listener->receivingError(file->fileID, true, 0);
+        sendControl(FTPacket::Error, file->fileID, errorType);
+    listener->receivingError(file->fileID, true, errorType);
+}
+
+// Only a partner that agreed sends digests; one of another size is not taken, and its
+// file then completes unverified. A file whose first packet also ends it has its digest
+// sent ahead of its header: that one digest waits for it.
+void FTReceiver::takeDigest(const FTPacket &packet)
+{
+    if (!extensions.isAgreed(FTExtensions::Verify))
+        return;
+    ExpectedDigest expected;
+    if (!packet.data || packet.dataLength != expected.value.size())
+        return;
+    std::copy(packet.data, packet.data + packet.dataLength, expected.value.begin());
+    expected.fileID = packet.fileID;
+    expected.length = static_cast<int64_t>(packet.position);
+    expected.present = true;
+    digestAhead = expected;
+    if (FileManager *file = findFile(packet.fileID))
+        applyDigestAhead(file);
+}
+
+void FTReceiver::applyDigestAhead(FileManager *file)
+{
+    if (!digestAhead.present || digestAhead.fileID != file->fileID)
+        return;
+    digestAhead.present = false;
+    if (file->failed)
+        return;
+    file->expectedDigest = digestAhead.value;
+    file->expectedLength = digestAhead.length;
+    file->hasExpectedDigest = true;
+}
+
+// A file with no digest announced completes as before, unmarked.
+bool FTReceiver::contentMatches(FileManager *file) const
+{
+    if (!file->hasExpectedDigest)
+        return true;
+    const bool matches = file->digest && file->digest->length() == file->position
+                         && file->expectedLength == file->position && file->digest->value() == file->expectedDigest;
+    file->verified = matches;
+    return matches;
 }
 
 // A file the user did not accept: nothing is made for it, and its data find no file.
@@ -257,6 +310,8 @@ void FTReceiver::completeFile(FileManager *file)
 
 void FTReceiver::handle(const FTPacket &packet)
 {
+    if (extensions.note(packet))
+        return;
     const uint8_t type = packet.type;
     switch (type) {
     case FTPacket::Cancel:
@@ -283,6 +338,9 @@ void FTReceiver::handle(const FTPacket &packet)
             finishTransfer();
         else
             finishPending = true;
+        return;
+    case FTPacket::FileDigest:
+        takeDigest(packet);
         return;
     default:
         break;
@@ -316,6 +374,7 @@ void FTReceiver::handle(const FTPacket &packet)
             return;
         }
         file = createFile(packet);
+        applyDigestAhead(file);
     }
     currentFile = file;
     const uint64_t fileID = file->fileID;
@@ -340,16 +399,24 @@ void FTReceiver::handle(const FTPacket &packet)
         // would truncate what was written.
         if (file->failed)
             return;
-        if (!file->isOpen() && !openAnnounced(file, resumeFlag)) {
+        // A file continued after a pause is open here. A ".part" this engine did not open
+        // may be anyone's: it is never appended to on a peer's word.
+        if (!file->isOpen() && (resumeFlag || !openAnnounced(file, false))) {
             file->failed = true;
             if (!isCancelling())
                 sendControl(FTPacket::Error, fileID);
             listener->receivingError(fileID, true, 0);
             return;
         }
+        if (!file->digest && extensions.isAgreed(FTExtensions::Verify)) {
+            // A partial file opened for appending is hashed from its start.
+            file->digest = std::make_unique<FileDigest>();
+            file->digest->catchUp(file->position, file->partPath);
+        }
         listener->receivingStarted(file);
     }
 
+    const bool ends = type & FTPacket::EndOfFile;
     if (type & FTPacket::Data) {
         if (file->failed)
             return;
@@ -357,6 +424,14 @@ void FTReceiver::handle(const FTPacket &packet)
         if ((packet.dataLength != 0 && !packet.data)
             || !file->writeAt(static_cast<int64_t>(packet.position), packet.data, packet.dataLength)) {
             failWrite(file);
+            return;
+        }
+        if (file->digest)
+            file->digest->add(static_cast<int64_t>(packet.position), packet.data, packet.dataLength, file->partPath);
+        // The chunk that ends a file is acknowledged only once its content matched: the
+        // sender counts the file complete when this side does.
+        if (ends && !contentMatches(file)) {
+            failWrite(file, IFileTransferManagerListener::ContentMismatch);
             return;
         }
         if (!isCancelling()) {
@@ -367,9 +442,13 @@ void FTReceiver::handle(const FTPacket &packet)
         listener->receivingProgress(fileID, static_cast<int64_t>(packet.position), packet.dataLength);
     }
 
-    if (type & FTPacket::EndOfFile) {
+    if (ends) {
         if (file->failed)
             return;
+        if (!(type & FTPacket::Data) && !contentMatches(file)) {
+            failWrite(file, IFileTransferManagerListener::ContentMismatch);
+            return;
+        }
         if (file->size == 0 && !isCancelling()) {
             acknowledgementPacket.fileID = fileID;
             acknowledgementPacket.position = packet.position;

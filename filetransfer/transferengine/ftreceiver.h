@@ -3,6 +3,8 @@
 
 #include "acceptedrequest.h"
 #include "completionworker.h"
+#include "filedigest.h"
+#include "ftextensions.h"
 #include "ftpacket.h"
 #include "spinlock.h"
 
@@ -37,6 +39,10 @@ public:
     // targetPath is a folder, or with one file saved under a chosen name that file's path.
     // Only files that accepted admits are written.
     void start(const std::string &targetPath, bool targetIsFolder, AcceptedRequest accepted = AcceptedRequest());
+    // Before the first pump: the extension features this engine announces (none: it sends
+    // only the plain packets).
+    void offerExtensions(uint64_t features) { extensions.offer(features); }
+    bool isAgreed(FTExtensions::Feature feature) const { return extensions.isAgreed(feature); }
     // Handles at most one waiting message and reports the files completed meanwhile. The
     // message's length; 1 when none was read but files were or are being completed;
     // below 1 when there was nothing to do.
@@ -64,8 +70,12 @@ private:
     bool staysInside(const std::string &relative);
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     void send(const FTPacket &packet);
-    void sendControl(uint8_t type, uint64_t fileID = 0);
-    void failWrite(FileManager *file);
+    void sendControl(uint8_t type, uint64_t fileID = 0, uint8_t errorType = 0);
+    void announce();
+    void takeDigest(const FTPacket &packet);
+    void applyDigestAhead(FileManager *file);
+    bool contentMatches(FileManager *file) const;
+    void failWrite(FileManager *file, uint8_t errorType = 0);
     void refuseHeader(uint64_t fileID);
     bool wouldReplaceUnasked(const FileManager *file) const;
     void completeFile(FileManager *file);
@@ -80,6 +90,14 @@ private:
     std::vector<char> inputBuffer;
     std::string targetPath;
     AcceptedRequest accepted;
+    FTExtensions extensions;
+    struct ExpectedDigest {
+        bool present = false;
+        uint64_t fileID = 0;
+        int64_t length = 0;
+        FileDigest::Value value{};
+    };
+    ExpectedDigest digestAhead; // the last digest taken, until its file has it
     FTPacket acknowledgementPacket;
     FTPacket workingPacket;
     FileManager *currentFile = nullptr;

@@ -167,6 +167,10 @@ int FTSender::sendPump(int steps)
     if (finishedReceived || cancelRequested || cancelAcknowledged)
         return 0;
     std::lock_guard<SpinLock> guard(lock);
+    if (extensions.takeAnnouncement(controlPacket)) {
+        announcedTime = lastSendTime = clock.now();
+        return sendPacket(controlPacket);
+    }
     checkSilence(clock.now(), pausedAllByLocal || pausedAllByPeer || everyFilePaused());
     if (stalled)
         return 0;
@@ -236,6 +240,10 @@ int FTSender::sendStep()
             break;
         const bool unsendable = file->unsendable;
         const bool opened = file->openForReading();
+        // Hashed unless the partner is known not to want the digest.
+        if (opened && (extensions.offeredFeatures() & FTExtensions::Verify)
+            && (!extensions.isPartnerKnown() || extensions.isAgreed(FTExtensions::Verify)))
+            file->digest = std::make_unique<FileDigest>();
         // Reported started either way, so that its row learns its id and can show the failure.
         listener->sendingStarted(file);
         if (!opened) {
@@ -262,6 +270,8 @@ int FTSender::sendStep()
         return sent;
     }
 
+    if (holdsEndForPartner(file))
+        return sent;
     const int64_t offset = file->nextChunk * file->chunkSize;
     const int read = file->readChunk(readBuffer.data(), static_cast<int64_t>(readBuffer.size()));
     if (read < 0) {
@@ -269,6 +279,8 @@ int FTSender::sendStep()
         failFile(file, true, 0);
         return sent;
     }
+    if (file->digest && read > 0)
+        file->digest->add(offset, readBuffer.data(), static_cast<size_t>(read), file->localPath);
 
     FTPacket &packet = dataPacket;
     packet.type = resumed ? (FTPacket::Header | FTPacket::ResumeFlag) : (offset == 0 ? FTPacket::Header : 0);
@@ -305,10 +317,40 @@ int FTSender::sendStep()
             nothingToAwait = file->chunksUnacked == 0;
         }
     }
+    if (packet.type & FTPacket::EndOfFile)
+        sent += sendDigest(file);
     sent += sendPacket(packet);
     if (nothingToAwait)
         completeFile(file);
     return sent;
+}
+
+// The digest must precede the end of a file; whether the partner wants it is known once it
+// has said anything at all (an announcement comes first). A partner that stays silent is
+// taken for a plain one after a while, so that a one-packet file is not held for ever.
+bool FTSender::holdsEndForPartner(const FileManager *file)
+{
+    if (!(extensions.offeredFeatures() & FTExtensions::Verify) || extensions.isPartnerKnown())
+        return false;
+    if (file->nextChunk + 1 < file->chunkCount)
+        return false;
+    return clock.now() - announcedTime < PartnerWaitLimit;
+}
+
+int FTSender::sendDigest(FileManager *file)
+{
+    if (!file->digest || file->digest->length() < 0 || !extensions.isAgreed(FTExtensions::Verify))
+        return 0;
+    const FileDigest::Value value = file->digest->value();
+    FTPacket &packet = digestPacket;
+    packet.reset();
+    packet.type = FTPacket::FileDigest;
+    packet.fileID = file->fileID;
+    packet.position = static_cast<uint64_t>(file->digest->length());
+    packet.data = reinterpret_cast<const char *>(value.data());
+    packet.dataLength = static_cast<uint32_t>(value.size());
+    file->digestSent = true;
+    return sendPacket(packet);
 }
 
 int FTSender::receivePump()
@@ -322,6 +364,8 @@ int FTSender::receivePump()
     lastHeardTime = clock.now();
     FTPacket &packet = controlPacket;
     packet.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
+    if (extensions.note(packet))
+        return length;
     switch (packet.type) {
     case FTPacket::Cancel:
         sendControl(FTPacket::CancelAcknowledgement);
@@ -405,6 +449,9 @@ void FTSender::failFile(FileManager *file, bool byLocal, uint8_t errorType)
 void FTSender::completeFile(FileManager *file)
 {
     file->close();
+    // The receiver acknowledges the last chunk of a file it checked only once it matched; a
+    // file that ended early completes without that word.
+    file->verified = file->digestSent && file->allAcknowledged;
     ++filesCompleted;
     const uint64_t fileID = file->fileID;
     forget(file);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fileinfo.h"
+#include "ftextensions.h"
 #include "ftpacket.h"
 #include "spinlock.h"
 
@@ -28,6 +29,8 @@ public:
     static constexpr uint64_t KeepAliveInterval = 5000;
     // How long data may stay unacknowledged while the partner says nothing at all.
     static constexpr uint64_t DefaultSilenceLimit = 60000;
+    // How long the end of a file waits to learn whether the partner announces extensions.
+    static constexpr uint64_t PartnerWaitLimit = 2000;
 
     FTSender(IFileTransferCommunicator *communicator, IFileTransferManagerListener *listener,
              qelvan::TickCounter::TickSource tickSource = nullptr);
@@ -35,6 +38,10 @@ public:
     FTSender(const FTSender &) = delete;
     FTSender &operator=(const FTSender &) = delete;
 
+    // Before the first pump: the extension features this engine announces (none: it sends
+    // only the plain packets).
+    void offerExtensions(uint64_t features) { extensions.offer(features); }
+    bool isAgreed(FTExtensions::Feature feature) const { return extensions.isAgreed(feature); }
     void start(const std::vector<FileInfo> &entries);
     // Handles at most one waiting message; its length, or below 1 when none was read.
     int receivePump();
@@ -70,6 +77,8 @@ private:
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     int sendPacket(const FTPacket &packet);
     int sendControl(uint8_t type, uint64_t fileID = 0);
+    bool holdsEndForPartner(const FileManager *file);
+    int sendDigest(FileManager *file);
     void handleAcknowledgement(uint64_t fileID, int64_t position);
     void failFile(FileManager *file, bool byLocal, uint8_t errorType);
     void completeFile(FileManager *file);
@@ -97,7 +106,10 @@ private:
     uint64_t filesCompleted = 0;
     uint64_t filesFailed = 0;
     uint64_t filesTotal = 0;
+    FTExtensions extensions;
+    uint64_t announcedTime = 0;
     FTPacket dataPacket;
+    FTPacket digestPacket;
     FTPacket controlPacket;
     std::vector<char> outputBuffer;
     std::vector<char> inputBuffer;

@@ -16,6 +16,9 @@ public:
     // The reason given with a local sending error when the entry could not be sent at all
     // (a name holding "\", a linked folder, a device); on the wire every reason is 0.
     static constexpr uint8_t UnsendableEntry = 1;
+    // The reason, on the wire too, when a received file's content did not match the digest
+    // its sender announced. Only partners that agreed to verification send or get it.
+    static constexpr uint8_t ContentMismatch = 2;
 
     // The pointer stays valid until the file completes or the engine is destroyed.
     virtual void sendingStarted(FileManager *fileManager) = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "requestdialog.h"
 
+#include "heldfiles.h"
 #include "opensdialog.h"
 #include "pathconvert.h"
 #include "pluginapi/iimage.h"
@@ -228,6 +229,11 @@ void RequestDialog::setupUi()
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setTextFormat(Qt::PlainText);
     verticalLayout->addWidget(lblDescription);
+    lblAlreadyThere = new QLabel(this);
+    lblAlreadyThere->setObjectName(QStringLiteral("lblAlreadyThere"));
+    lblAlreadyThere->setTextFormat(Qt::PlainText);
+    lblAlreadyThere->hide();
+    verticalLayout->addWidget(lblAlreadyThere);
     horizontalLayout_2->addLayout(verticalLayout);
     gridLayout->addLayout(horizontalLayout_2, 0, 0, 1, 3);
 
@@ -344,7 +350,26 @@ void RequestDialog::setFileList(const std::vector<FileInfo> &entries)
             pendingItem->setText(1, FTUtility::formatSize(totalSize - listedSize));
         pendingItem->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
+
+    alreadyThere = 0;
+    if (PluginContext *context = PluginContext::instance()) {
+        for (const heldfiles::HeldFile &held : heldfiles::find(context->resumeRecords, session->partner().id(),
+                                                               pathconvert::toLibraryPath(saveTarget()), entries))
+            alreadyThere += static_cast<uint64_t>(held.length);
+    }
     updateRequestLabels();
+}
+
+QString RequestDialog::saveTarget() const
+{
+    const QString start = startFolder();
+    if (start.isEmpty() || listedPaths.isEmpty())
+        return QString();
+    if (effectiveFileCount() >= 2)
+        return withTrailingSeparator(start);
+    const QString relative = listedPaths.first();
+    const QString candidate = joinPath(start, relative);
+    return QFileInfo(candidate).fileName() != relative ? withTrailingSeparator(start) : candidate;
 }
 
 void RequestDialog::updateRequestLabels()
@@ -357,6 +382,10 @@ void RequestDialog::updateRequestLabels()
                           + FTUtility::formatSize(std::max(totalSize, listedSize)));
     if (pendingItem)
         pendingItem->setText(0, tr("More files pending..."));
+    lblAlreadyThere->setVisible(alreadyThere > 0);
+    lblAlreadyThere->setText(tr("Already there from an interrupted transfer: %1 of %2")
+                                 .arg(FTUtility::formatSize(alreadyThere),
+                                      FTUtility::formatSize(std::max(totalSize, listedSize))));
 }
 
 void RequestDialog::updateDisplayName()

@@ -71,6 +71,8 @@ private:
     void retranslateUi();
     void updateRequestLabels();
     void updateTargetPathView();
+    // Where a plain Save would write: a folder ending with "/", or a single file's path.
+    QString saveTarget() const;
     // Counts the request announces, never fewer than the rows it lists.
     int effectiveFileCount() const;
     // Each prompt answers false when this dialog was destroyed while the prompt was open.
@@ -87,6 +89,9 @@ private:
     int32_t fileCount = 0;
     uint64_t totalSize = 0;
     uint64_t listedSize = 0;
+    // Bytes of the request's files that a broken transfer from this partner left in the
+    // save target.
+    uint64_t alreadyThere = 0;
     QStringList listedPaths; // the rows' relative paths, "/" separators
     QTreeWidgetItem *pendingItem = nullptr;
     QString target;
@@ -100,6 +105,7 @@ private:
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *lblDisplayName = nullptr;
     QLabel *lblDescription = nullptr;
+    QLabel *lblAlreadyThere = nullptr;
     QTreeWidget *treeFiles = nullptr;
     QHBoxLayout *horizontalLayout_3 = nullptr;
     QLabel *lblTargetPath = nullptr;

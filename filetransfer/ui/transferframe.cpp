@@ -832,6 +832,13 @@ void TransferFrame::fileCompleted(quint64 fileID)
         return;
     activeRows.removeAll(row);
     row->setIcon(0, skinIcon("filetransfer/completed.png"));
+    // The file object is still there: the engine hands a completion over before it lets go.
+    if (const FileManager *file = fileMap.value(rowData(row, RoleKey).toInt(), nullptr); file && file->verified) {
+        row->setToolTip(0, rowData(row, RoleFullPath).toString() + QLatin1Char('\n')
+                               + tr("Verified: the content matches the sender's byte for byte"));
+        ++verifiedFiles;
+        setProperty("verifiedFiles", verifiedFiles);
+    }
     forgetRowFile(row);
     setRowData(row, RoleCompleted, true);
     if (!transferSession->isSender())
@@ -855,12 +862,27 @@ void TransferFrame::onSendingErrorPriv(quint64 fileID, bool byLocal, quint8 erro
         row->setToolTip(0, tr("This item cannot be sent: its name contains \"\\\" or it is no ordinary file or folder"));
         row->setText(2, tr("Error"));
     }
+    if (!byLocal)
+        markMismatch(fileID, errorType);
 }
 
-void TransferFrame::onReceivingErrorPriv(quint64 fileID, bool, quint8)
+void TransferFrame::onReceivingErrorPriv(quint64 fileID, bool, quint8 errorType)
 {
     FT_HANDOVER_ACQUIRE(this);
     fileFailed(fileID);
+    markMismatch(fileID, errorType);
+}
+
+// Either side learns that the content that arrived differed from what was sent.
+void TransferFrame::markMismatch(quint64 fileID, quint8 errorType)
+{
+    QTreeWidgetItem *row = findRowById(fileID);
+    if (!row || errorType != IFileTransferManagerListener::ContentMismatch)
+        return;
+    row->setToolTip(0, rowData(row, RoleFullPath).toString() + QLatin1Char('\n')
+                           + tr("The content that arrived did not match the content sent; the file was not kept"));
+    row->setText(2, tr("Error"));
+    setProperty("mismatchedFiles", ++mismatchedFiles);
 }
 
 void TransferFrame::fileFailed(quint64 fileID)
@@ -1004,6 +1026,41 @@ bool TransferFrame::scanConfigured() const
 void TransferFrame::startScan(const QStringList &paths)
 {
     antivirus.addFiles(paths);
+}
+
+void TransferFrame::offerSendAgain()
+{
+    if (!transferSession->isSender())
+        return;
+    if (!btnSendAgain) {
+        btnSendAgain = new QPushButton(frmControlFrame);
+        btnSendAgain->setObjectName(QStringLiteral("SendAgain"));
+        btnSendAgain->setProperty("class", QStringLiteral("Button FileTransfer"));
+        btnSendAgain->setText(tr("Send again"));
+        horizontalLayout_Execute->addWidget(btnSendAgain);
+        connect(btnSendAgain, &QPushButton::clicked, this, &TransferFrame::onBtnSendAgain);
+    }
+    updateSendAgain();
+}
+
+void TransferFrame::updateSendAgain()
+{
+    // Offered while the partner can take files.
+    if (btnSendAgain)
+        btnSendAgain->setEnabled(!sentAgain && frameservices::canSendTo(transferSession->partner()));
+}
+
+void TransferFrame::onBtnSendAgain()
+{
+    if (sentAgain)
+        return;
+    const QStringList selection = transferSession->sentSelection();
+    if (selection.isEmpty())
+        return;
+    // Once: a second click would offer the partner the same files twice.
+    sentAgain = true;
+    btnSendAgain->setEnabled(false);
+    frameservices::sendFiles(transferSession->partner().id(), selection);
 }
 
 void TransferFrame::showCompletion()
@@ -1179,12 +1236,14 @@ void TransferFrame::updateState()
         chkAutoClose->hide();
         status = tr("Offline");
         postNotice(tr("Partner has gone offline"), 0);
+        offerSendAgain();
         break;
     case StateError:
         btnPause->setEnabled(false);
         chkAutoClose->hide();
         status = tr("Error");
         btnCancel->setText(tr("Close"));
+        offerSendAgain();
         break;
     case StateCompleted:
         btnPause->setEnabled(false);
@@ -1254,6 +1313,8 @@ void TransferFrame::updateTexts()
         btnExecute->setText(tr("Open"));
     if (btnExecuteSingleFile)
         btnExecuteSingleFile->setText(tr("Open"));
+    if (btnSendAgain)
+        btnSendAgain->setText(tr("Send again"));
     scheduleWindowFit();
 }
 

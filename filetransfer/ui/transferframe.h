@@ -88,6 +88,8 @@ public:
     // The tool tip's line on whether the transfer is end-to-end encrypted, and to which certificate.
     QString encryptionNote() const;
     void updateAvatar();
+    // The partner's status changed: whether the files can be sent again.
+    void updateSendAgain();
     // The only call from the engine's thread: progress changed since the last refresh.
     void markDirty() { dirty.store(true, std::memory_order_release); }
     // Ends the refresh with a last forced one and lets go of the engine's file objects; the
@@ -156,6 +158,7 @@ private slots:
     void onBtnLocate();
     void onBtnExecute();
     void onBtnExecuteSingleFile();
+    void onBtnSendAgain();
     void onCurrentItemChanged(QTreeWidgetItem *current);
     void onItemDoubleClicked(QTreeWidgetItem *item);
     void onFilesViewContextMenuRequested(const QPoint &pos);
@@ -183,6 +186,8 @@ private:
     void applyAutoClose();
     QString completedWithErrors() const;
     void showStandingStill();
+    // The sending side of a broken transfer may send the same selection again.
+    void offerSendAgain();
     void scheduleWindowFit();
 
     QTreeWidgetItem *setupRow(const FileInfo &entry, QTreeWidgetItem *row = nullptr);
@@ -208,6 +213,7 @@ private:
     void showLatestRow();
     void fileCompleted(quint64 fileID);
     void fileFailed(quint64 fileID);
+    void markMismatch(quint64 fileID, quint8 errorType);
     void filePaused(quint64 fileID, bool byLocal, bool paused);
     void transferPaused(bool byLocal, bool paused);
     void transferFinished();
@@ -231,6 +237,10 @@ private:
     bool pausedByLocal = false;
     bool pausedByPeer = false;
     bool hadErrors = false;
+    // Files whose content the partner's digest confirmed, and files that failed because it
+    // did not; both also go to the host as the properties "verifiedFiles" and "mismatchedFiles".
+    int verifiedFiles = 0;
+    int mismatchedFiles = 0;
     bool scanDone = false;
     bool virusFound = false;
     bool scanFailed = false; // some file could not be scanned
@@ -238,6 +248,7 @@ private:
     bool closing = false;
     bool speedSampled = false;
     bool filesSet = false;
+    bool sentAgain = false;
     int64_t previousDone = 0;
     int64_t done = 0;
     int64_t total = 0;
@@ -300,4 +311,5 @@ private:
     QPushButton *btnLocate = nullptr;
     QPushButton *btnExecute = nullptr;
     QPushButton *btnExecuteSingleFile = nullptr;
+    QPushButton *btnSendAgain = nullptr;
 };

@@ -5,7 +5,10 @@
 //   option bit 0: the target is one file's path instead of a folder
 //   option bit 1: cancel locally after the first half of the messages
 //   option bit 2: pause everything locally before the messages
+//   option bit 3: pause and resume the file last paused by the peer
+//   option bit 4: the receiver offers the extensions (announcement, digests, offers)
 #include "transferengine/fileinfo.h"
+#include "transferengine/ftextensions.h"
 #include "transferengine/ftreceiver.h"
 #include "transferengine/ifiletransfermanagerlistener.h"
 #include "transferengine/memorypipe.h"
@@ -133,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         MemoryPipe pipe;
         QuietListener listener;
         FTReceiver receiver(pipe.end(MemoryPipe::ReceiverSide), &listener);
+        if (options & 16)
+            receiver.offerExtensions(FTExtensions::Verify | FTExtensions::Resume);
         if (options & 1)
             receiver.start(lib(w.target + QStringLiteral("/single.bin")), false);
         else

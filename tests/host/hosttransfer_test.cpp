@@ -207,6 +207,27 @@ public:
         }
     }
 
+    // The receiver's next packet, or empty when the connection ends or the bound passes first.
+    QByteArray nextPacket(int boundMs = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            QByteArray payload;
+            if (WireFormat::takeFrame(buffer, WireFormat::MaxDataFrame, payload) == 1)
+                return payload;
+            const int left = boundMs - static_cast<int>(clock.elapsed());
+            pollfd entry{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+                return QByteArray();
+            char chunk[4096];
+            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (count <= 0)
+                return QByteArray();
+            buffer.append(chunk, static_cast<int>(count));
+        }
+    }
+
     // Whether the receiver closes the connection within boundMs.
     bool closedWithin(int boundMs)
     {
@@ -1382,3 +1403,105 @@ TEST_F(HostilePeer, DataConnectionsForUnknownSessionsAreClosed)
 }
 
 } // namespace
+
+// ---- verification: two hosts of this project check every file end to end
+
+TEST_F(HostOutcome, EveryFileArrivesVerifiedOnBothSides)
+{
+    const QString tree = path(QStringLiteral("checked"));
+    const QList<QPair<QString, qint64>> files{{QStringLiteral("empty.txt"), 0},
+                                              {QStringLiteral("one chunk.bin"), 20480},
+                                              {QStringLiteral("sub/larger.bin"), 3 * 1024 * 1024 + 5}};
+    int seed = 0;
+    for (const auto &file : files)
+        ASSERT_TRUE(writeFile(tree + QLatin1Char('/') + file.first, patternBytes(file.second, ++seed)));
+    startBoth({}, {}, {tree});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    for (HostProcess *host : {&alice, &bob}) {
+        const QString verified = host->waitForLine(QStringLiteral("verified "), 0);
+        EXPECT_TRUE(verified.endsWith(QLatin1String(" 3 files"))) << transcripts();
+        EXPECT_EQ(outcomeOf(*host), QStringLiteral("completed")) << transcripts();
+    }
+    seed = 0;
+    for (const auto &file : files)
+        EXPECT_EQ(readFile(received(QStringLiteral("checked/") + file.first)), patternBytes(file.second, ++seed))
+            << file.first.toStdString();
+}
+
+// A byte changed on the way: that file fails on both sides and nothing takes its name,
+// while the rest of the transfer goes on.
+TEST_F(HostOutcome, AFileChangedOnTheWayFailsAndNothingTakesItsName)
+{
+    const QString tree = path(QStringLiteral("damaged"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/big.bin"), patternBytes(50000, 1)));
+    // Its one packet is shorter than the test hook's threshold: it arrives unharmed.
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/s.txt"), "small"));
+    bob.setVariable(QStringLiteral("FT_TEST_CORRUPT_RECEIVED_DATA"), QStringLiteral("1"));
+    startBoth({}, {}, {tree});
+    EXPECT_EQ(alice.finish(), 1) << transcripts();
+    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    for (HostProcess *host : {&alice, &bob}) {
+        // In the order printed: the lines are read on from the last one found.
+        EXPECT_TRUE(host->waitForLine(QStringLiteral("verified "), 0).endsWith(QLatin1String(" 1 files"))) << transcripts();
+        EXPECT_TRUE(host->waitForLine(QStringLiteral("content-mismatch "), 0).endsWith(QLatin1String(" 1 files")))
+            << transcripts();
+        EXPECT_EQ(outcomeOf(*host), QStringLiteral("completed-with-errors")) << transcripts();
+    }
+    EXPECT_EQ(filesUnder(received(QStringLiteral("damaged"))), QStringList{QStringLiteral("s.txt")});
+    EXPECT_EQ(readFile(received(QStringLiteral("damaged/s.txt"))), "small");
+}
+
+// A partner without the extensions never announces: the transfer runs as before, and no
+// file is marked verified.
+TEST_F(HostOutcome, APlainReceiverGetsEveryFileUnverified)
+{
+    const QString tree = path(QStringLiteral("plain"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/a.bin"), patternBytes(70000, 3)));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/b.txt"), "b"));
+    bob.setVariable(QStringLiteral("FT_TEST_PLAIN_ENGINE"), QStringLiteral("1"));
+    startBoth({}, {}, {tree});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_FALSE(alice.hasLine(QStringLiteral("verified ")) || bob.hasLine(QStringLiteral("verified "))) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("plain/a.bin"))), patternBytes(70000, 3));
+    EXPECT_EQ(readFile(received(QStringLiteral("plain/b.txt"))), "b");
+}
+
+// The test plays a sender that speaks only the plain packets: the receiver's one extra
+// packet is its announcement, first; every other answer is the plain one, byte for byte.
+TEST_F(HostilePeer, APlainSenderGetsThePlainAnswersAfterTheAnnouncement)
+{
+    startBob({});
+    const QByteArray session = "1001_alice-1_1_18";
+    ASSERT_TRUE(peer.send({"message", requestDocument(session, {{"a.bin", 30000}, {"e.txt", 0}}, 2, 30000)}));
+    ASSERT_TRUE(peer.next(60000).value(1).contains("reply=\"1\"")) << bob.transcript().toStdString();
+    DataPeer data;
+    ASSERT_TRUE(data.open(port, session));
+    const quint64 base = quint64(1700000000) << 32;
+    const QByteArray content = patternBytes(30000, 5);
+    ASSERT_TRUE(data.send(filePacket(0x05, base | 1, "a.bin", 30000, 0, content.left(20480))));
+    ASSERT_TRUE(data.send(filePacket(0x0C, base | 1, QByteArray(), 0, 20480, content.mid(20480))));
+    ASSERT_TRUE(data.send(filePacket(0x09, base | 2, "e.txt", 0, 0)));
+    ASSERT_TRUE(data.send(QByteArray(1, char(224))));
+
+    QList<QByteArray> answers;
+    for (QByteArray packet = data.nextPacket(); !packet.isEmpty(); packet = data.nextPacket()) {
+        answers << packet;
+        if (static_cast<quint8>(packet[0]) == 224)
+            break;
+    }
+    const auto acknowledgement = [](quint64 fileID, quint64 position) {
+        return filePacket(Acknowledged, fileID, QByteArray(), 0, position);
+    };
+    // Type 0x44, fileID all ones, the features offered (verification: 1), the digest's name.
+    const QByteArray announcement = QByteArray::fromHex("44ffffffffffffffff0100000000000000") + QByteArray::fromHex("08000000")
+                                    + "xxh3-128";
+    const QList<QByteArray> expected{announcement, acknowledgement(base | 1, 0), acknowledgement(base | 1, 20480),
+                                     acknowledgement(base | 2, 0), QByteArray(1, char(224))};
+    EXPECT_EQ(answers, expected) << bob.transcript().toStdString();
+    EXPECT_EQ(bob.finish(), 0) << bob.transcript().toStdString();
+    EXPECT_FALSE(bob.hasLine(QStringLiteral("verified "))) << bob.transcript().toStdString();
+    EXPECT_EQ(readFile(received(QStringLiteral("a.bin"))), content);
+    EXPECT_EQ(readFile(received(QStringLiteral("e.txt"))), QByteArray());
+}

@@ -18,7 +18,7 @@ EngineFixture::EngineFixture()
         FTPacket packet;
         packet.decode(data, length);
         wire.push_back(WirePacket{from, packet.type, packet.fileID, packet.position, packet.size,
-                                  packet.dataLength, packet.name});
+                                  packet.dataLength, packet.name, packet.errorType});
     });
 }
 

@@ -34,6 +34,7 @@ protected:
         uint64_t size = 0;
         uint32_t dataLength = 0;
         std::string name;
+        uint8_t errorType = 0;
     };
 
     EngineFixture();

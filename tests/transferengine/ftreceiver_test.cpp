@@ -165,6 +165,26 @@ TEST_F(Receiver, RepeatedHeaderNeverReopensAnOpenFile)
     EXPECT_EQ(readFile(dst() + QStringLiteral("/x")), pattern(20480, 2) + pattern(20480, 3));
 }
 
+// A header with the resume flag once opened any ".part" of that name for appending: a
+// peer could add to a file that was never its own.
+TEST_F(Receiver, AResumeHeaderNeverAppendsToAPartFileThisTransferDidNotOpen)
+{
+    writeFile(dst() + QStringLiteral("/x.part"), "a stranger's bytes");
+    receiver->start(lib(dst()), true);
+    for (uint8_t type : {uint8_t(FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data),
+                         uint8_t(FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data | FTPacket::EndOfFile)})
+        sendToReceiver(header(type, 5, "x", 40960, 20480, pattern(20480, 6)));
+    sendToReceiver(header(FTPacket::Data | FTPacket::EndOfFile, 5, "", 0, 20480, pattern(20480, 6)));
+    pumpReceiver();
+    EXPECT_EQ(readFile(dst() + QStringLiteral("/x.part")), "a stranger's bytes");
+    EXPECT_FALSE(QFileInfo::exists(dst() + QStringLiteral("/x")));
+    EXPECT_EQ(replies(), std::vector<uint8_t>{FTPacket::Error});
+    const auto errors = receiverEvents.of(R::Error);
+    ASSERT_EQ(errors.size(), 1u) << receiverEvents.dump();
+    EXPECT_TRUE(errors[0].byLocal);
+    EXPECT_EQ(receiverEvents.count(R::Completed), 0u);
+}
+
 // The design leaves such a file unfailed after the error; it now fails like any write
 // that cannot be made, so that it cannot complete after its error was reported.
 TEST_F(Receiver, ChunkPastTheAnnouncedSizeFailsTheFile)

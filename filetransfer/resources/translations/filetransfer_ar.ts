@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>لا يمكن حفظ الملفات في %1. يرجى اختيار مجلد آخر.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>موجود مسبقًا من نقل متقطع: %1 من %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>لا يمكن إرسال هذا العنصر: اسمه يحتوي على &quot;\&quot; أو أنه ليس ملفًا أو مجلدًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>إرسال مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>تم التحقق: المحتوى يطابق محتوى المرسل بايتًا ببايت</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>المحتوى الذي وصل لم يطابق المحتوى المرسل؛ لم يُحتفظ بالملف</translation>
     </message>
 </context>
 </TS>

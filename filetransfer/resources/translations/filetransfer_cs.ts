@@ -436,6 +436,10 @@ Tyto verze nejsou kompatibilní.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Do %1 nelze ukládat soubory. Zvolte prosím jinou složku.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Již přijato z přerušeného přenosu: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Tyto verze nejsou kompatibilní.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Tuto položku nelze odeslat: její název obsahuje „\“ nebo to není běžný soubor ani složka</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Odeslat znovu</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Ověřeno: obsah se bajt po bajtu shoduje s obsahem odesílatele</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Přijatý obsah se neshodoval s odeslaným; soubor nebyl ponechán</translation>
     </message>
 </context>
 </TS>

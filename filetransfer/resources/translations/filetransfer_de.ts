@@ -436,6 +436,10 @@ Diese Versionen sind nicht kompatibel.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>In %1 können keine Dateien gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Bereits von einer unterbrochenen Übertragung vorhanden: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Diese Versionen sind nicht kompatibel.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Dieses Element kann nicht gesendet werden: Sein Name enthält „\“ oder es ist keine gewöhnliche Datei und kein Ordner</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Geprüft: Der Inhalt stimmt Byte für Byte mit dem des Absenders überein</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Der angekommene Inhalt stimmte nicht mit dem gesendeten überein; die Datei wurde nicht behalten</translation>
     </message>
 </context>
 </TS>

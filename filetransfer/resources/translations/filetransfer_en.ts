@@ -436,6 +436,10 @@ These versions are incompatible.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Files cannot be saved in %1. Please choose another folder.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Already there from an interrupted transfer: %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verified: the content matches the sender&apos;s byte for byte</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>The content that arrived did not match the content sent; the file was not kept</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Estas versiones no son compatibles.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>No se pueden guardar archivos en %1. Elija otra carpeta.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Ya recibido de una transferencia interrumpida: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Estas versiones no son compatibles.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Este elemento no se puede enviar: su nombre contiene &quot;\&quot; o no es un archivo ni una carpeta normal</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar de nuevo</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificado: el contenido coincide byte a byte con el del remitente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>El contenido recibido no coincidía con el enviado; el archivo no se ha conservado</translation>
     </message>
 </context>
 </TS>

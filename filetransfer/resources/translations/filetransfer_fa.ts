@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>فایل‌ها را نمی‌توان در %1 ذخیره کرد. لطفاً پوشه دیگری انتخاب کنید.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>از یک انتقال نیمه‌تمام موجود است: %1 از %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>این مورد قابل ارسال نیست: نام آن شامل &quot;\&quot; است یا فایل یا پوشه عادی نیست</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>ارسال دوباره</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>تأیید شد: محتوا بایت به بایت با محتوای فرستنده یکسان است</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>محتوای رسیده با محتوای ارسال‌شده مطابقت نداشت؛ فایل نگه داشته نشد</translation>
     </message>
 </context>
 </TS>

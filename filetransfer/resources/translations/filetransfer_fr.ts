@@ -436,6 +436,10 @@ Ces versions sont incompatibles.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Impossible d'enregistrer des fichiers dans %1. Veuillez choisir un autre dossier.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Déjà présent suite à un transfert interrompu : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Ces versions sont incompatibles.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Cet élément ne peut pas être envoyé : son nom contient « \ » ou ce n'est ni un fichier ni un dossier ordinaire</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Vérifié : le contenu correspond octet par octet à celui de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Le contenu reçu ne correspondait pas au contenu envoyé ; le fichier n&apos;a pas été conservé</translation>
     </message>
 </context>
 </TS>

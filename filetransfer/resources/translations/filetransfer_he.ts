@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>לא ניתן לשמור קבצים ב-%1. בחר תיקייה אחרת.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>כבר קיים מהעברה שנקטעה: %1 מתוך %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>לא ניתן לשלוח פריט זה: שמו מכיל &quot;\&quot; או שאינו קובץ או תיקייה רגילים</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>שלח שוב</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>אומת: התוכן זהה לזה של השולח בית אחר בית</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>התוכן שהגיע לא תאם את התוכן שנשלח; הקובץ לא נשמר</translation>
     </message>
 </context>
 </TS>

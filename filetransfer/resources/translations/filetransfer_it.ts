@@ -436,6 +436,10 @@ Le due versioni non sono compatibili.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Impossibile salvare file in %1. Scegliere un'altra cartella.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Già presente da un trasferimento interrotto: %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Le due versioni non sono compatibili.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Questo elemento non può essere inviato: il nome contiene &quot;\&quot; oppure non è un file o una cartella normale</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificato: il contenuto corrisponde byte per byte a quello del mittente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Il contenuto arrivato non corrispondeva a quello inviato; il file non è stato conservato</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>%1 にファイルを保存できません。別のフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>中断された転送で受信済み: %2 中 %1</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>この項目は送信できません: 名前に &quot;\&quot; が含まれているか、通常のファイルまたはフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>再送信</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>検証済み: 内容は送信者のものとバイト単位で一致しています</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>受信した内容が送信された内容と一致しませんでした。ファイルは保存されていません</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>%1에 파일을 저장할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>중단된 전송에서 이미 받음: %2 중 %1</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>이 항목은 보낼 수 없습니다. 이름에 &quot;\&quot;가 포함되어 있거나 일반 파일 또는 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>다시 보내기</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>확인됨: 내용이 보낸 사람의 내용과 바이트 단위로 일치합니다</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>받은 내용이 보낸 내용과 일치하지 않아 파일을 보관하지 않았습니다</translation>
     </message>
 </context>
 </TS>

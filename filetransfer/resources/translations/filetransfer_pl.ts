@@ -436,6 +436,10 @@ Te wersje są niezgodne.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Nie można zapisać plików w %1. Wybierz inny folder.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Już odebrano z przerwanego przesyłania: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Te wersje są niezgodne.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Tego elementu nie można wysłać: jego nazwa zawiera „\” lub nie jest to zwykły plik ani folder</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Wyślij ponownie</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Zweryfikowano: zawartość zgadza się bajt po bajcie z zawartością nadawcy</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Otrzymana zawartość nie zgadzała się z wysłaną; plik nie został zachowany</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Essas versões não são compatíveis.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Não é possível salvar arquivos em %1. Escolha outra pasta.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Já presente de uma transferência interrompida: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Essas versões não são compatíveis.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Este item não pode ser enviado: o nome contém &quot;\&quot; ou não é um arquivo ou pasta comum</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar novamente</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Verificado: o conteúdo corresponde byte a byte ao do remetente</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>O conteúdo recebido não correspondia ao conteúdo enviado; o ficheiro não foi mantido</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Невозможно сохранить файлы в %1. Выберите другую папку.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Уже получено при прерванной передаче: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Этот элемент нельзя отправить: его имя содержит «\» или это не обычный файл или папка</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Отправить снова</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Проверено: содержимое побайтно совпадает с содержимым отправителя</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Полученное содержимое не совпало с отправленным; файл не сохранён</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ Tieto verzie nie sú kompatibilné.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Do %1 nemožno ukladať súbory. Vyberte iný priečinok.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Už prijaté z prerušeného prenosu: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Tieto verzie nie sú kompatibilné.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Túto položku nemožno odoslať: jej názov obsahuje „\“ alebo to nie je bežný súbor ani priečinok</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Odoslať znova</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Overené: obsah sa bajt po bajte zhoduje s obsahom odosielateľa</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Prijatý obsah sa nezhodoval s odoslaným; súbor nebol ponechaný</translation>
     </message>
 </context>
 </TS>

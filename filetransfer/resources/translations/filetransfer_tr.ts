@@ -436,6 +436,10 @@ Bu sürümler uyumsuz.</translation>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>Dosyalar %1 konumuna kaydedilemiyor. Lütfen başka bir klasör seçin.</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>Yarıda kalan bir aktarımdan zaten alınmış: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ Bu sürümler uyumsuz.</translation>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>Bu öğe gönderilemez: adı &quot;\&quot; içeriyor veya sıradan bir dosya ya da klasör değil</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Yeniden gönder</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>Doğrulandı: içerik, gönderenin içeriğiyle bayt bayt aynı</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>Gelen içerik gönderilen içerikle eşleşmedi; dosya saklanmadı</translation>
     </message>
 </context>
 </TS>

@@ -436,6 +436,10 @@ These versions are incompatible.</source>
         <source>Files cannot be saved in %1. Please choose another folder.</source>
         <translation>无法将文件保存到 %1。请选择其他文件夹。</translation>
     </message>
+    <message>
+        <source>Already there from an interrupted transfer: %1 of %2</source>
+        <translation>已从中断的传输中接收：%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TransferDialog</name>
@@ -653,6 +657,18 @@ These versions are incompatible.</source>
     <message>
         <source>This item cannot be sent: its name contains &quot;\&quot; or it is no ordinary file or folder</source>
         <translation>无法发送此项：其名称包含 &quot;\&quot;，或者它不是普通文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>重新发送</translation>
+    </message>
+    <message>
+        <source>Verified: the content matches the sender&apos;s byte for byte</source>
+        <translation>已验证：内容与发送方的逐字节一致</translation>
+    </message>
+    <message>
+        <source>The content that arrived did not match the content sent; the file was not kept</source>
+        <translation>收到的内容与发送的内容不一致；未保留该文件</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "pathconvert.h"
 #include "ui/requestdialog.h"
 #include "transferengine/ftreceiver.h"
+#include "transferengine/ftsender.h"
 #include "ui/transferframe.h"
 
 #include <QAbstractButton>
@@ -403,6 +404,7 @@ TEST_F(ReceivingSession, AnnouncedThenSavedBeforeTheConnectionArrives)
     EXPECT_EQ(context().savedPaths.lookupPath(Id), folderOf(receivedFolder()));
     EXPECT_TRUE(waitUntil([&] { return session->frame()->state() == TransferFrame::StateCompleted; }));
     EXPECT_TRUE(host.events().empty()) << "the sender alone records a completion";
+    EXPECT_TRUE(context().resumeRecords.records().empty()) << "a completed transfer leaves nothing to continue";
 }
 
 TEST_F(ReceivingSession, AcceptAfterTheConnectionStartsAtOnce)
@@ -460,6 +462,43 @@ TEST_F(ReceivingSession, LocalCancelThroughTheFrameReachesThePartner)
     EXPECT_EQ(countSent({"command=\"RESPONSE_SEND_FILES\"", "login_session_key=\"mykey\"", "reply=\"0\""}), 1);
     EXPECT_TRUE(waitUntil([&] { return hasEvent(":8\nFile transfer has been canceled"); }));
     EXPECT_EQ(context().sessions.session(Id), nullptr);
+    EXPECT_TRUE(context().resumeRecords.records().empty()) << "a cancelled transfer is not continued";
+}
+
+// Each file is recorded as it starts, so that a host killed at any point leaves its partner's
+// files recorded; a broken connection keeps them.
+TEST_F(ReceivingSession, ABrokenTransferLeavesItsFilesRecordedForThePartner)
+{
+    std::vector<FileInfo> sources;
+    const QByteArray small = pattern(1000, 'k');
+    const std::vector<FileInfo> entries = partnerFiles({{QStringLiteral("a.txt"), small},
+                                                        {QStringLiteral("sub/big.bin"), pattern(1 << 20, 'l')}},
+                                                       sources);
+    FTSession *session = receiveRequest(Id, entries);
+    ASSERT_NE(session, nullptr);
+    usePrompts(session, QString());
+    notificationAction(1);
+    connectPartner(sources, false);
+    // The whole small file and three chunks of the big one, then the partner holds still.
+    peer->post([](FTSender *engine, FTReceiver *) { engine->sendPump(4); });
+    const QString bigPart = receivedFolder() + QStringLiteral("/sub/big.bin.part");
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(bigPart).size() >= 3 * 20480; }));
+    ASSERT_EQ(readFile(receivedFolder() + QStringLiteral("/a.txt")), small);
+
+    const std::string target = libraryPath(receivedFolder()) + "\\";
+    ResumeRecords &records = context().resumeRecords;
+    EXPECT_TRUE(records.isRecorded(PartnerId, target, "a.txt"));
+    EXPECT_TRUE(records.isRecorded(PartnerId, target, "sub\\big.bin"));
+
+    ourEnd()->failNextReceive();
+    ASSERT_TRUE(waitUntil([&] { return session->frame()->state() == TransferFrame::StateError; }));
+    EXPECT_TRUE(QFileInfo::exists(bigPart));
+    // Read as a host started afresh reads it.
+    ResumeRecords afterRestart;
+    afterRestart.setFile(records.file());
+    EXPECT_TRUE(afterRestart.isRecorded(PartnerId, target, "a.txt"));
+    EXPECT_TRUE(afterRestart.isRecorded(PartnerId, target, "sub\\big.bin"));
+    EXPECT_FALSE(afterRestart.isRecorded("200", target, "sub\\big.bin"));
 }
 
 TEST_F(ReceivingSession, RejectAnswersRecordsAndRetires)

@@ -4,6 +4,7 @@
 #include "../pluginfixture.h"
 
 #include "pathconvert.h"
+#include "resumerecords.h"
 #include "sessions/ftsession.h"
 #include "transferengine/ftutility.h"
 
@@ -377,6 +378,40 @@ TEST_F(RequestDialogTest, PendingRowShowsTheRemainingSize)
               QStringLiteral("Wants to send you the following files:"));
     EXPECT_EQ(child<QLabel>(dialog, "lblTotalSize")->text(),
               QStringLiteral("Total size: ") + FTUtility::formatSize(1000000));
+}
+
+// Only the partner's own files from a broken transfer into the same place count: a ".part"
+// of the same name that another partner or nobody left is a stranger's.
+TEST_F(RequestDialogTest, SaysHowMuchABrokenTransferOfThePartnerLeftInTheSaveFolder)
+{
+    const std::string folder = pathconvert::toLibraryPath(startFolder) + "\\";
+    ResumeRecords &records = context().resumeRecords;
+    makeFile(QStringLiteral("start/a.bin.part"), QByteArray(3000, 'a'));
+    makeFile(QStringLiteral("start/docs/done.txt"), QByteArray(500, 'd'));
+    makeFile(QStringLiteral("start/other.bin.part"), QByteArray(7000, 'o'));
+    makeFile(QStringLiteral("start/stray.bin.part"), QByteArray(6000, 's'));
+    makeFile(QStringLiteral("start/long.bin.part"), QByteArray(9000, 'l'));
+    records.record({"partner", folder, "a.bin", "old"});
+    records.record({"partner", folder, "docs\\done.txt", "old"});
+    records.record({"someone", folder, "other.bin", "old"});
+    records.record({"partner", folder, "long.bin", "old"});
+    records.record({"partner", folder, "gone.bin", "old"});
+    records.record({"partner", folder + "elsewhere\\", "b.bin", "old"});
+    const std::vector<Listed> listed = {{"a.bin", 10000},     {"docs\\done.txt", 500}, {"other.bin", 10000},
+                                        {"stray.bin", 10000}, {"long.bin", 8000},       {"gone.bin", 100},
+                                        {"b.bin", 100}};
+
+    RequestDialog *dialog = makeDialog(listed, 7, 38700);
+    auto *label = child<QLabel>(dialog, "lblAlreadyThere");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), QStringLiteral("Already there from an interrupted transfer: %1 of %2")
+                                 .arg(FTUtility::formatSize(3500), FTUtility::formatSize(38700)));
+
+    // Nothing of this partner's there: nothing is said.
+    records.forgetSession("old");
+    RequestDialog *plain = makeDialog(listed, 7, 38700);
+    EXPECT_TRUE(child<QLabel>(plain, "lblAlreadyThere")->isHidden());
 }
 
 TEST_F(RequestDialogTest, SingleFileUsesTheSingularText)

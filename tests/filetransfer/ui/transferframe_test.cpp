@@ -216,6 +216,63 @@ TEST_F(TransferFrameTest, EndedTransferKeepsItsOutcomeWhenThePartnerGoesOffline)
     EXPECT_TRUE(noticesOf(session).empty());
 }
 
+// A sending transfer that broke offers to send what the user picked again: the folder and
+// the file, not the folder's files one by one, and only once.
+TEST_F(TransferFrameTest, SendAgainSendsTheSameSelectionToTheSamePartner)
+{
+    makeFile(QStringLiteral("send/docs/a.txt"), "a");
+    makeFile(QStringLiteral("send/docs/sub/b.txt"), "b");
+    makeFile(QStringLiteral("send/c.txt"), "c");
+    std::vector<FileInfo> entries;
+    for (const char *name : {"docs/a.txt", "docs/sub/b.txt", "c.txt"})
+        entries.emplace_back(path(QStringLiteral("send/") + QLatin1String(name)).toStdString(), name, 1, 1700000000,
+                             false);
+    FTSession *session = startSending(entries);
+    TransferFrame *frame = session->frame();
+    EXPECT_EQ(frame->findChild<QPushButton *>(QStringLiteral("SendAgain")), nullptr) << "only once it failed";
+
+    frame->setError();
+    auto *again = frame->findChild<QPushButton *>(QStringLiteral("SendAgain"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QStringLiteral("Send again"));
+    EXPECT_TRUE(again->isEnabled());
+    again->click();
+    ASSERT_EQ(indexings.size(), 1u);
+    EXPECT_EQ(indexings[0].recipients, QStringList{QStringLiteral("bob")});
+    EXPECT_EQ(indexings[0].paths, (QStringList{path(QStringLiteral("send/docs")), path(QStringLiteral("send/c.txt"))}));
+    EXPECT_FALSE(again->isEnabled());
+    again->click();
+    EXPECT_EQ(indexings.size(), 1u);
+}
+
+TEST_F(TransferFrameTest, SendAgainWaitsForThePartnerAndIsNeverOfferedToTheReceiver)
+{
+    FTSession *session = startSending(makeEntries({100}));
+    makeFile(QStringLiteral("send/file0.txt"), "x");
+    TransferFrame *frame = session->frame();
+    bob->userStatus = 0;
+    context().sessions.contactStatusChanged("bob");
+    settle();
+    ASSERT_EQ(frame->state(), TransferFrame::StateOffline);
+    auto *again = frame->findChild<QPushButton *>(QStringLiteral("SendAgain"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isEnabled()) << "the partner is offline";
+    bob->userStatus = 1;
+    context().sessions.contactStatusChanged("bob");
+    settle();
+    EXPECT_TRUE(again->isEnabled());
+    again->click();
+    ASSERT_EQ(sendings.size(), 1u);
+    EXPECT_EQ(sendings[0].partnerId, "bob");
+    ASSERT_EQ(sendings[0].entries.size(), 1u);
+    EXPECT_EQ(sendings[0].entries[0].relativePath, "file0.txt");
+
+    FTSession *receiving = startReceiving(makeEntries({100}, QStringLiteral("in")));
+    ASSERT_NE(receiving, nullptr);
+    receiving->frame()->setError();
+    EXPECT_EQ(receiving->frame()->findChild<QPushButton *>(QStringLiteral("SendAgain")), nullptr);
+}
+
 TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
 {
     for (const bool withError : {false, true}) {
@@ -822,4 +879,50 @@ TEST_F(TransferFrameTest, ThePercentageReadsInEitherDirectionWithLatinDigits)
         EXPECT_GT(dark, 10) << (direction == Qt::RightToLeft ? "right to left" : "left to right");
     }
     QLocale::setDefault(before);
+}
+
+// Each side marks a file the partner's digest confirmed, and says so of one whose content
+// did not match; a file no digest covered keeps its plain tool tip.
+TEST_F(TransferFrameTest, VerifiedAndMismatchedFilesAreMarkedOnEitherSide)
+{
+    for (const bool sending : {true, false}) {
+        SCOPED_TRACE(sending ? "sending" : "receiving");
+        const std::vector<FileInfo> entries = makeEntries({100, 200, 300});
+        FTSession *session = sending ? startSending(entries) : startReceiving(entries);
+        TransferFrame *frame = session->frame();
+        frame->setTransferring();
+        FileManager *verified = fileOf(session, 0);
+        FileManager *mismatched = fileOf(session, 1);
+        FileManager *unchecked = fileOf(session, 2);
+        verified->verified = true;
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                const auto started = [&](FileManager *f) { sending ? engine->sendingStarted(f) : engine->receivingStarted(f); };
+                const auto completed = [&](uint64_t id) { sending ? engine->sendingCompleted(id) : engine->receivingCompleted(id); };
+                for (FileManager *file : {verified, mismatched, unchecked})
+                    started(file);
+                completed(verified->fileID);
+                // The receiver finds the mismatch itself; the sender hears of it.
+                if (sending)
+                    engine->sendingError(mismatched->fileID, false, IFileTransferManagerListener::ContentMismatch);
+                else
+                    engine->receivingError(mismatched->fileID, true, IFileTransferManagerListener::ContentMismatch);
+                completed(unchecked->fileID);
+                completed(0);
+            },
+            session);
+
+        const QTreeWidgetItem *rows[] = {tree(frame)->topLevelItem(0), tree(frame)->topLevelItem(1),
+                                         tree(frame)->topLevelItem(2)};
+        EXPECT_TRUE(rows[0]->toolTip(0).endsWith(QStringLiteral("\nVerified: the content matches the sender's byte for byte")))
+            << rows[0]->toolTip(0).toStdString();
+        EXPECT_TRUE(rows[1]->toolTip(0).endsWith(
+            QStringLiteral("\nThe content that arrived did not match the content sent; the file was not kept")))
+            << rows[1]->toolTip(0).toStdString();
+        EXPECT_EQ(rows[1]->text(2), QStringLiteral("Error"));
+        EXPECT_FALSE(rows[2]->toolTip(0).contains(QLatin1Char('\n'))) << rows[2]->toolTip(0).toStdString();
+        EXPECT_EQ(frame->property("verifiedFiles").toInt(), 1);
+        EXPECT_EQ(frame->property("mismatchedFiles").toInt(), 1);
+        EXPECT_EQ(frame->statusText(), QStringLiteral("Completed with errors"));
+    }
 }

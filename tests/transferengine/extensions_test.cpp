@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: MIT
+// The extension layer: the announcement, a partner that never announces, and the digest
+// that verifies every file end to end.
+#include "enginefixture.h"
+#include "transferengine/filedigest.h"
+#include "transferengine/ftextensions.h"
+#include "transferengine/ifiletransfermanagerlistener.h"
+
+#include <QDir>
+
+#include <cstring>
+
+namespace {
+
+using R = RecordingListener;
+constexpr auto SenderSide = MemoryPipe::SenderSide;
+constexpr auto ReceiverSide = MemoryPipe::ReceiverSide;
+constexpr uint64_t Verify = FTExtensions::Verify;
+
+FileDigest::Value digestOf(const QByteArray &bytes)
+{
+    FileDigest digest;
+    digest.add(0, bytes.constData(), static_cast<size_t>(bytes.size()), std::string());
+    return digest.value();
+}
+
+// One sender and one receiver on their own pipe, each offering the features given, with
+// every message kept as it went over the wire.
+struct Rig {
+    Rig(uint64_t senderFeatures, uint64_t receiverFeatures)
+        : sender(pipe.end(SenderSide), &senderEvents, [this] { return tick; })
+        , receiver(pipe.end(ReceiverSide), &receiverEvents)
+    {
+        sender.offerExtensions(senderFeatures);
+        receiver.offerExtensions(receiverFeatures);
+        pipe.setTap([this](MemoryPipe::Side from, const char *data, size_t length) {
+            messages[from].emplace_back(data, data + length);
+        });
+    }
+
+    // Runs to the end; a sender waiting for a partner that never speaks is let go by time.
+    void transfer(const std::vector<FileInfo> &entries, const std::string &target)
+    {
+        sender.start(entries);
+        receiver.start(target, true);
+        for (int round = 0; round < 50 && !(sender.isFinished() && receiver.isFinished()); ++round) {
+            MemoryPipe::runUntilIdle(&sender, &receiver);
+            tick += FTSender::PartnerWaitLimit;
+        }
+    }
+
+    // The messages one side sent, its announcement left out and the start time in each
+    // fileID masked, so that two runs compare byte for byte.
+    std::vector<std::vector<char>> plainMessages(MemoryPipe::Side side) const
+    {
+        std::vector<std::vector<char>> result;
+        for (std::vector<char> message : messages[side]) {
+            const auto type = static_cast<uint8_t>(message.at(0));
+            if (type == FTPacket::Announcement)
+                continue;
+            if (FTPacket::hasFileID(type) && message.size() >= 9 && std::memcmp(message.data() + 1, "\xff\xff\xff\xff\xff\xff\xff\xff", 8) != 0)
+                std::fill(message.begin() + 5, message.begin() + 9, 0);
+            result.push_back(std::move(message));
+        }
+        return result;
+    }
+
+    size_t announcementsFrom(MemoryPipe::Side side) const
+    {
+        return static_cast<size_t>(std::count_if(messages[side].begin(), messages[side].end(), [](const std::vector<char> &m) {
+            return static_cast<uint8_t>(m.at(0)) == FTPacket::Announcement;
+        }));
+    }
+
+    uint32_t tick = 100000;
+    MemoryPipe pipe;
+    RecordingListener senderEvents;
+    RecordingListener receiverEvents;
+    FTSender sender;
+    FTReceiver receiver;
+    std::vector<std::vector<char>> messages[2];
+};
+
+class Extensions : public EngineFixture
+{
+protected:
+    // Files that exercise every way a file ends: empty, one short chunk, one exact chunk,
+    // a chunk and a byte, several chunks.
+    std::vector<FileInfo> makeTree()
+    {
+        const QString tree = src() + QStringLiteral("/tree");
+        const std::vector<std::pair<QString, qint64>> items = {
+            {QStringLiteral("a empty.bin"), 0},          {QStringLiteral("b one.bin"), 1},
+            {QStringLiteral("c exact.bin"), 20480},      {QStringLiteral("d over.bin"), 20481},
+            {QStringLiteral("sub/e large.bin"), 200000},
+        };
+        for (const auto &item : items)
+            writeFile(tree + QLatin1Char('/') + item.first, pattern(item.second, static_cast<int>(item.second)));
+        sources = items.size();
+        return {folderEntry(tree, "tree")};
+    }
+
+    FTPacket announcement(uint64_t features, const char *digestName = FileDigest::AlgorithmName)
+    {
+        FTPacket packet;
+        packet.type = FTPacket::Announcement;
+        packet.fileID = FTPacket::AllFiles;
+        packet.position = features;
+        dataKeeper.push_back(QByteArray(digestName));
+        packet.data = dataKeeper.back().constData();
+        packet.dataLength = static_cast<uint32_t>(dataKeeper.back().size());
+        return packet;
+    }
+
+    FTPacket digestPacket(uint64_t fileID, uint64_t covered, const FileDigest::Value &value)
+    {
+        FTPacket packet;
+        packet.type = FTPacket::FileDigest;
+        packet.fileID = fileID;
+        packet.position = covered;
+        dataKeeper.push_back(QByteArray(reinterpret_cast<const char *>(value.data()), static_cast<int>(value.size())));
+        packet.data = dataKeeper.back().constData();
+        packet.dataLength = static_cast<uint32_t>(value.size());
+        return packet;
+    }
+
+    size_t sources = 0;
+};
+
+} // namespace
+
+// A partner that never announces sees exactly the packets two plain engines exchange,
+// and this side answers it with exactly the plain packets; the one extra message is
+// this side's announcement, which the plain engine ignores.
+TEST_F(Extensions, PlainPartnerSeesThePlainPacketsByteForByte)
+{
+    const std::vector<FileInfo> entries = makeTree();
+    Rig plain(0, 0);
+    plain.transfer(entries, lib(dst() + QStringLiteral("/plain")));
+    ASSERT_TRUE(plain.sender.isFinished() && plain.receiver.isFinished()) << plain.senderEvents.dump();
+    ASSERT_EQ(plain.announcementsFrom(SenderSide) + plain.announcementsFrom(ReceiverSide), 0u);
+
+    struct Case {
+        const char *name;
+        uint64_t senderFeatures;
+        uint64_t receiverFeatures;
+    };
+    for (const Case &c : {Case{"announcing sender", Verify, 0}, Case{"announcing receiver", 0, Verify}}) {
+        SCOPED_TRACE(c.name);
+        const QString target = dst() + QLatin1Char('/') + QLatin1String(c.name);
+        Rig mixed(c.senderFeatures, c.receiverFeatures);
+        mixed.transfer(entries, lib(target));
+        ASSERT_TRUE(mixed.sender.isFinished() && mixed.receiver.isFinished()) << mixed.senderEvents.dump();
+        EXPECT_FALSE(mixed.sender.isAgreed(FTExtensions::Verify) || mixed.receiver.isAgreed(FTExtensions::Verify));
+        EXPECT_EQ(mixed.announcementsFrom(c.senderFeatures ? SenderSide : ReceiverSide), 1u);
+        EXPECT_EQ(mixed.messages[c.senderFeatures ? SenderSide : ReceiverSide].front().at(0),
+                  static_cast<char>(FTPacket::Announcement));
+        EXPECT_TRUE(mixed.plainMessages(SenderSide) == plain.plainMessages(SenderSide));
+        EXPECT_TRUE(mixed.plainMessages(ReceiverSide) == plain.plainMessages(ReceiverSide));
+        EXPECT_EQ(mixed.senderEvents.count(R::Error) + mixed.receiverEvents.count(R::Error), 0u);
+        EXPECT_EQ(listTree(target), listTree(dst() + QStringLiteral("/plain")));
+    }
+}
+
+TEST_F(Extensions, BothAnnouncingVerifiesEveryFileWithADigestBeforeItsEnd)
+{
+    sender->offerExtensions(Verify);
+    receiver->offerExtensions(Verify);
+    std::vector<FileManager *> files;
+    senderEvents.onStarted = [&files](FileManager *f) { files.push_back(f); };
+    receiverEvents.onStarted = [&files](FileManager *f) { files.push_back(f); };
+    startTransfer(makeTree(), dst());
+    run();
+
+    ASSERT_TRUE(sender->isFinished() && receiver->isFinished()) << senderEvents.dump() << receiverEvents.dump();
+    EXPECT_TRUE(sender->isAgreed(FTExtensions::Verify) && receiver->isAgreed(FTExtensions::Verify));
+    EXPECT_EQ(senderEvents.count(R::Error) + receiverEvents.count(R::Error), 0u);
+    ASSERT_EQ(files.size(), 2 * sources);
+    for (FileManager *file : files)
+        EXPECT_TRUE(file->verified) << file->relativePath;
+    for (const QString &name : listTree(src())) {
+        if (!name.endsWith(QLatin1Char('/'))) {
+            EXPECT_TRUE(readFile(dst() + QLatin1Char('/') + name) == readFile(src() + QLatin1Char('/') + name));
+        }
+    }
+
+    // Each side announces first; every packet that ends a file follows that file's digest.
+    const std::vector<WirePacket> sent = sentBy(SenderSide);
+    EXPECT_EQ(sent.front().type, FTPacket::Announcement);
+    EXPECT_EQ(sentBy(ReceiverSide).front().type, FTPacket::Announcement);
+    size_t ends = 0;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        if (!FTPacket::isFileType(sent[i].type) || !(sent[i].type & FTPacket::EndOfFile))
+            continue;
+        ++ends;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(sent[i - 1].type, FTPacket::FileDigest);
+        EXPECT_EQ(sent[i - 1].fileID, sent[i].fileID);
+    }
+    EXPECT_EQ(ends, sources);
+}
+
+// The receiver compares before the file takes its name: a digest that does not match
+// leaves neither the file nor its ".part", withholds the last acknowledgement and tells
+// the sender why.
+TEST_F(Extensions, ReceiverComparesTheDigestBeforeTheFileTakesItsName)
+{
+    struct Case {
+        const char *name;
+        qint64 size;
+        bool flipDigest;
+        int64_t coveredDelta;
+        const char *partnerDigest;
+        bool completes;
+        bool verified;
+    };
+    const Case cases[] = {
+        {"matching", 30000, false, 0, FileDigest::AlgorithmName, true, true},
+        {"matching empty", 0, false, 0, FileDigest::AlgorithmName, true, true},
+        {"one bit off", 30000, true, 0, FileDigest::AlgorithmName, false, false},
+        {"empty, one bit off", 0, true, 0, FileDigest::AlgorithmName, false, false},
+        {"covers less", 30000, false, -1, FileDigest::AlgorithmName, false, false},
+        // Not agreed: the digest is not taken and the file completes as before, unmarked.
+        {"other algorithm", 30000, true, 0, "sha-256", true, false},
+    };
+    uint64_t fileID = 0x100;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wire.clear();
+        receiverEvents.events.clear();
+        const QString target = dst() + QLatin1Char('/') + QString::number(fileID);
+        QDir().mkpath(target);
+        FTReceiver engine(pipe.end(ReceiverSide), &receiverEvents);
+        engine.offerExtensions(Verify);
+        engine.start(lib(target), true);
+        FileManager *file = nullptr;
+        receiverEvents.onStarted = [&file](FileManager *f) { file = f; };
+
+        const QByteArray content = pattern(c.size, static_cast<int>(fileID));
+        FileDigest::Value value = digestOf(content);
+        if (c.flipDigest)
+            value[7] ^= 0x01;
+        sendToReceiver(announcement(Verify, c.partnerDigest));
+        const QByteArray first = content.left(20480);
+        const QByteArray rest = content.mid(20480);
+        if (c.size == 0) {
+            sendToReceiver(digestPacket(fileID, 0, value));
+            sendToReceiver(header(FTPacket::Header | FTPacket::EndOfFile, fileID, "f.bin", 0));
+        } else {
+            sendToReceiver(header(FTPacket::Header | FTPacket::Data, fileID, "f.bin", static_cast<uint64_t>(c.size), 0, first));
+            sendToReceiver(digestPacket(fileID, static_cast<uint64_t>(c.size + c.coveredDelta), value));
+            FTPacket last = header(FTPacket::Data | FTPacket::EndOfFile, fileID, std::string(), 0, 20480, rest);
+            sendToReceiver(last);
+        }
+        for (int i = 0; i < 100 && !engine.isFinished(); ++i) {
+            while (engine.receivePump() > 0) {
+            }
+            if (i == 0) {
+                FTPacket finished;
+                finished.type = FTPacket::Finished;
+                sendToReceiver(finished);
+            }
+        }
+        std::vector<char> answer;
+        while (pipe.end(SenderSide)->receive(answer, false) > 0) { // the receiver's answers, kept in wire
+        }
+
+        const QString final = target + QStringLiteral("/f.bin");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->verified.load(), c.verified);
+        EXPECT_EQ(receiverEvents.count(R::Completed), c.completes ? 2u : 1u) << receiverEvents.dump();
+        EXPECT_EQ(QFileInfo::exists(final), c.completes);
+        EXPECT_FALSE(QFileInfo::exists(final + QStringLiteral(".part")));
+        if (c.completes) {
+            EXPECT_TRUE(readFile(final) == content);
+        } else {
+            const std::vector<R::Event> errors = receiverEvents.of(R::Error);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_TRUE(errors[0].byLocal);
+            EXPECT_EQ(errors[0].seekPos, IFileTransferManagerListener::ContentMismatch);
+            const std::vector<WirePacket> answers = sentBy(ReceiverSide);
+            const auto error = std::find_if(answers.begin(), answers.end(), [](const WirePacket &p) { return p.type == FTPacket::Error; });
+            ASSERT_NE(error, answers.end());
+            EXPECT_EQ(error->errorType, IFileTransferManagerListener::ContentMismatch);
+        }
+        // The answers: the announcement, an acknowledgement per chunk that counted, and
+        // an error with its reason in place of the last one when the content differs.
+        std::vector<uint8_t> expected = {FTPacket::Announcement};
+        if (c.size > 0)
+            expected.push_back(FTPacket::Acknowledgement);
+        expected.push_back(c.completes ? FTPacket::Acknowledgement : FTPacket::Error);
+        expected.push_back(FTPacket::Finished);
+        EXPECT_EQ(typesSentBy(ReceiverSide), expected);
+        ++fileID;
+    }
+}
+
+// The sender learns whether its partner announces before it ends a file, so that the
+// digest can go first; a partner that says nothing is taken for a plain one after a while.
+TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
+{
+    enum class Partner { Announces, AcknowledgesFirst, Silent };
+    struct Case {
+        const char *name;
+        Partner partner;
+        bool contentMatched;
+        std::vector<uint8_t> types;
+    };
+    const uint8_t first = FTPacket::Header | FTPacket::Data;
+    const uint8_t last = FTPacket::Data | FTPacket::EndOfFile;
+    const Case cases[] = {
+        {"announces, content matched", Partner::Announces, true, {FTPacket::Announcement, first, FTPacket::FileDigest, last}},
+        {"announces, content differed", Partner::Announces, false, {FTPacket::Announcement, first, FTPacket::FileDigest, last}},
+        {"acknowledges first", Partner::AcknowledgesFirst, true, {FTPacket::Announcement, first, last}},
+        {"silent", Partner::Silent, true, {FTPacket::Announcement, first, last}},
+    };
+    writeFile(src() + QStringLiteral("/two chunks.bin"), pattern(30000, 2));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wire.clear();
+        senderEvents.events.clear();
+        FTSender engine(pipe.end(SenderSide), &senderEvents, [this] { return tick; });
+        engine.offerExtensions(Verify);
+        FileManager *file = nullptr;
+        senderEvents.onStarted = [&file](FileManager *f) { file = f; };
+        engine.start({fileEntry(src() + QStringLiteral("/two chunks.bin"), "two chunks.bin")});
+        const auto pumpSender = [&engine] {
+            for (int i = 0; i < 10; ++i)
+                MemoryPipe::pump(&engine, nullptr);
+        };
+        pumpSender();
+        // The end waits: the partner has said nothing yet.
+        ASSERT_EQ(typesSentBy(SenderSide), (std::vector<uint8_t>{FTPacket::Announcement, first}));
+        ASSERT_NE(file, nullptr);
+        const uint64_t fileID = file->fileID;
+        FTPacket ack;
+        ack.type = FTPacket::Acknowledgement;
+        ack.fileID = fileID;
+        switch (c.partner) {
+        case Partner::Announces:
+            sendToSender(announcement(Verify));
+            sendToSender(ack);
+            break;
+        case Partner::AcknowledgesFirst:
+            sendToSender(ack);
+            break;
+        case Partner::Silent:
+            tick += FTSender::PartnerWaitLimit - 1;
+            pumpSender();
+            EXPECT_EQ(typesSentBy(SenderSide).size(), 2u);
+            tick += 1;
+            break;
+        }
+        pumpSender();
+        EXPECT_EQ(typesSentBy(SenderSide), c.types);
+        if (c.contentMatched) {
+            if (c.partner == Partner::Silent)
+                sendToSender(ack);
+            ack.position = 20480;
+            sendToSender(ack);
+        } else {
+            FTPacket error;
+            error.type = FTPacket::Error;
+            error.fileID = fileID;
+            error.errorType = IFileTransferManagerListener::ContentMismatch;
+            sendToSender(error);
+        }
+        pumpSender();
+        const std::vector<R::Event> errors = senderEvents.of(R::Error);
+        EXPECT_EQ(senderEvents.count(R::Completed), c.contentMatched ? 1u : 0u) << senderEvents.dump();
+        EXPECT_EQ(errors.size(), c.contentMatched ? 0u : 1u);
+        if (!errors.empty()) {
+            EXPECT_FALSE(errors[0].byLocal);
+            EXPECT_EQ(errors[0].seekPos, IFileTransferManagerListener::ContentMismatch);
+        }
+        EXPECT_EQ(file->verified.load(), c.contentMatched && c.partner == Partner::Announces);
+        std::vector<char> drained;
+        while (pipe.end(ReceiverSide)->receive(drained, true) > 0) {
+        }
+    }
+}
