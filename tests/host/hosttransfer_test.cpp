@@ -216,15 +216,9 @@ public:
             QByteArray payload;
             if (WireFormat::takeFrame(buffer, WireFormat::MaxDataFrame, payload) == 1)
                 return payload;
-            const int left = boundMs - static_cast<int>(clock.elapsed());
-            pollfd entry{fd, POLLIN, 0};
-            if (left <= 0 || ::poll(&entry, 1, left) <= 0)
+            // The data connection runs TLS: its bytes come through the session.
+            if (!readMore(boundMs - static_cast<int>(clock.elapsed())))
                 return QByteArray();
-            char chunk[4096];
-            const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
-            if (count <= 0)
-                return QByteArray();
-            buffer.append(chunk, static_cast<int>(count));
         }
     }
 
