@@ -41,6 +41,14 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
         print((online ? QStringLiteral("online ") : QStringLiteral("offline ")) + QString::fromUtf8(user));
         trySend();
     });
+    connect(host, &PluginHost::contactChanged, this, [this](const QByteArray &user, bool present) {
+        HostUser shown;
+        if (present && host->fillUser(shown, user))
+            print(QStringLiteral("contact %1: %2").arg(QString::fromUtf8(user),
+                                                       TextEscape::forTerminal(QString::fromStdU16String(shown.name))));
+        else
+            print(QStringLiteral("contact %1 removed").arg(QString::fromUtf8(user)));
+    });
     connect(host, &PluginHost::chatMessage, this, [this](const QByteArray &user, const QString &text, bool fromPartner) {
         print(QStringLiteral("%1 %2: %3").arg(fromPartner ? QStringLiteral("message from") : QStringLiteral("message to"),
                                               QString::fromUtf8(user), TextEscape::forTerminal(text)));
@@ -247,6 +255,11 @@ void HeadlessDriver::onCommand()
         if (line.startsWith(QLatin1String("say "))) {
             // say USER-ID TEXT: a plain message to that contact.
             host->sendChat(line.section(QLatin1Char(' '), 1, 1).toUtf8(), line.section(QLatin1Char(' '), 2));
+            continue;
+        }
+        if (line.startsWith(QLatin1String("send "))) {
+            // send USER-ID PATH: the path to that contact, as a drop on it.
+            host->sendFiles({line.section(QLatin1Char(' '), 1, 1)}, {line.section(QLatin1Char(' '), 2)});
             continue;
         }
         if (line.startsWith(QLatin1String("file "))) {

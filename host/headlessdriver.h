@@ -14,9 +14,9 @@ class QFileDialog;
 class TransferTracker;
 
 // Runs a host without a person: answers requests and boxes by itself, sends the given paths at
-// start, prints one line per notice, chat text, event and ended transfer, takes "click <button>",
-// "file <menu entry> <row>" and "quit" lines on standard input, and ends the process when no
-// transfer is left.
+// start, prints one line per notice, chat text, event, contact change and ended transfer, takes
+// "click <button>", "file <menu entry> <row>", "say <user> <text>", "send <user> <path>" and
+// "quit" lines on standard input, and ends the process when no transfer is left.
 class HeadlessDriver final : public QObject
 {
     Q_OBJECT

@@ -52,6 +52,7 @@ HostWindow::HostWindow(PluginHost *pluginHost, QWidget *parent) : QMainWindow(pa
 {
     setupUi();
     connect(host, &PluginHost::presenceChanged, this, &HostWindow::refreshContacts);
+    connect(host, &PluginHost::contactChanged, this, &HostWindow::refreshContacts);
     connect(host, &PluginHost::noticeShown, this,
             [this](const QString &text) { append(selectedUser(), QStringLiteral("<i>%1</i>").arg(text.toHtmlEscaped())); });
     connect(host, &PluginHost::chatPosted, this, [this](const QByteArray &user, const QByteArray &, const QString &text) {

@@ -104,6 +104,7 @@ bool PluginHost::start(QString &error)
     connect(network, &HostTransport::linkUp, this, &PluginHost::onLinkChanged);
     connect(network, &HostTransport::linkDown, this, &PluginHost::onLinkChanged);
     connect(network, &HostTransport::frameFromLogin, this, &PluginHost::onFrame);
+    connect(network, &HostTransport::contactChanged, this, &PluginHost::onContactChanged);
     connect(network, &HostTransport::dataConnectionArrived, this, &PluginHost::onDataConnection);
 
     loaded->setHost(this);
@@ -497,16 +498,40 @@ bool PluginHost::partnerMayDeliver(const QByteArray &document)
 void PluginHost::onLinkChanged(const QByteArray &loginKey)
 {
     const Roster::User *user = rosterData.ownerOfLogin(loginKey);
-    if (!user || user->id == ownUserId || !loaded || !running)
+    if (user)
+        reportPresence(*user);
+}
+
+void PluginHost::reportPresence(const Roster::User &user)
+{
+    if (user.id == ownUserId || !loaded || !running)
         return;
-    const bool online = isOnline(user->id);
-    if (reportedOnline.value(user->id, false) == online)
+    const bool online = isOnline(user.id);
+    if (reportedOnline.value(user.id, false) == online)
         return;
-    reportedOnline.insert(user->id, online);
-    emit presenceChanged(user->id, online);
+    reportedOnline.insert(user.id, online);
+    emit presenceChanged(user.id, online);
     HostUser copy;
-    fillUser(copy, user->id);
+    fillUser(copy, user.id);
     loaded->onUserStatusChanged(&copy);
+}
+
+void PluginHost::onContactChanged(const QByteArray &userId)
+{
+    if (!loaded || !running || userId == ownUserId)
+        return;
+    const Roster::User *user = rosterData.findUser(userId);
+    if (!user) {
+        // The transport reported it offline while it was still known.
+        reportedOnline.remove(userId);
+        emit contactChanged(userId, false);
+        return;
+    }
+    HostUser copy;
+    fillUser(copy, userId);
+    loaded->onUserInfoChanged(&copy);
+    emit contactChanged(userId, true);
+    reportPresence(*user);
 }
 
 void PluginHost::onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields)

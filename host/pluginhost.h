@@ -118,6 +118,8 @@ signals:
     void documentSent(const QByteArray &userId, const QByteArray &document);
     void documentReceived(const QByteArray &fromUserId, const QByteArray &document);
     void presenceChanged(const QByteArray &userId, bool online);
+    // The network added, renamed or removed the contact (present says which).
+    void contactChanged(const QByteArray &userId, bool present);
     void chooseUsersRequested(const QByteArray &token);
     void linkOpened(const QString &link);
     void partnerDocumentDropped(const QByteArray &fromUserId);
@@ -129,6 +131,9 @@ private:
     // Runs work on the user-interface thread: at once when already there.
     void onUiThread(std::function<void()> work);
     void onLinkChanged(const QByteArray &loginKey);
+    // Tells the plugin and the window when the user's online state differs from the last report.
+    void reportPresence(const Roster::User &user);
+    void onContactChanged(const QByteArray &userId);
     void onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields);
     void onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
     void deliver(IUser *from, const QByteArray &document);

@@ -66,7 +66,11 @@ bool Roster::load(const QString &path, QString &error)
 
 bool Roster::parse(const QByteArray &json, QString &error)
 {
-    userList.clear();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        entries.clear();
+        current.clear();
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (!document.isObject()) {
@@ -116,14 +120,16 @@ bool Roster::parse(const QByteArray &json, QString &error)
             }
             user.logins.append(login);
         }
-        userList.append(user);
+        std::lock_guard<std::mutex> guard(lock);
+        entries.push_back(std::move(user));
+        current.append(&entries.back());
     }
     if (needsAuthentication() && sharedSecret.size() < 16) {
         error = QStringLiteral("a roster with addresses beyond loopback needs a secret of at least 16 bytes");
         return false;
     }
     // Beyond loopback the certificate proves which login is at the other end, not the secret.
-    for (const User &user : userList) {
+    for (const User &user : users()) {
         for (const Login &login : user.logins) {
             if (needsAuthentication() && login.fingerprint.isEmpty()) {
                 error = QStringLiteral("a roster with addresses beyond loopback needs the fingerprint of every login");
@@ -134,21 +140,61 @@ bool Roster::parse(const QByteArray &json, QString &error)
     return true;
 }
 
-const Roster::User *Roster::findUser(const QByteArray &id) const
+bool Roster::putAccountUser(User user)
 {
-    for (const User &user : userList) {
-        if (user.id == id)
-            return &user;
+    user.fromAccount = true;
+    user.logins.clear();
+    std::lock_guard<std::mutex> guard(lock);
+    const User *old = findUserLocked(user.id);
+    if (old && old->login == user.login && old->displayName == user.displayName && old->firstName == user.firstName
+        && old->lastName == user.lastName && old->status == user.status && old->kind == user.kind && old->fromAccount)
+        return false;
+    entries.push_back(std::move(user));
+    if (old)
+        current[current.indexOf(old)] = &entries.back();
+    else
+        current.append(&entries.back());
+    return true;
+}
+
+bool Roster::removeUser(const QByteArray &id)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return current.removeOne(findUserLocked(id));
+}
+
+QVector<Roster::User> Roster::users() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    QVector<User> copy;
+    copy.reserve(current.size());
+    for (const User *user : current)
+        copy.append(*user);
+    return copy;
+}
+
+const Roster::User *Roster::findUserLocked(const QByteArray &id) const
+{
+    for (const User *user : current) {
+        if (user->id == id)
+            return user;
     }
     return nullptr;
 }
 
+const Roster::User *Roster::findUser(const QByteArray &id) const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return findUserLocked(id);
+}
+
 const Roster::User *Roster::ownerOfLogin(const QByteArray &key) const
 {
-    for (const User &user : userList) {
-        for (const Login &login : user.logins) {
+    std::lock_guard<std::mutex> guard(lock);
+    for (const User *user : current) {
+        for (const Login &login : user->logins) {
             if (login.key == key)
-                return &user;
+                return user;
         }
     }
     // An account user's login is one resource of its address.
@@ -156,17 +202,18 @@ const Roster::User *Roster::ownerOfLogin(const QByteArray &key) const
     if (slash <= 0 || slash == key.size() - 1)
         return nullptr;
     const QByteArray address = key.left(slash);
-    for (const User &user : userList) {
-        if (user.fromAccount && user.login == address)
-            return &user;
+    for (const User *user : current) {
+        if (user->fromAccount && user->login == address)
+            return user;
     }
     return nullptr;
 }
 
 const Roster::Login *Roster::findLogin(const QByteArray &key) const
 {
-    for (const User &user : userList) {
-        for (const Login &login : user.logins) {
+    std::lock_guard<std::mutex> guard(lock);
+    for (const User *user : current) {
+        for (const Login &login : user->logins) {
             if (login.key == key)
                 return &login;
         }
@@ -176,8 +223,9 @@ const Roster::Login *Roster::findLogin(const QByteArray &key) const
 
 bool Roster::needsAuthentication() const
 {
-    for (const User &user : userList) {
-        for (const Login &login : user.logins) {
+    std::lock_guard<std::mutex> guard(lock);
+    for (const User *user : current) {
+        for (const Login &login : user->logins) {
             if (!login.address.isLoopback())
                 return true;
         }

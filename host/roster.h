@@ -6,11 +6,16 @@
 #include <QString>
 #include <QVector>
 
+#include <deque>
+#include <mutex>
+
 // The users this host knows and where each of their logins listens. A JSON file:
 //   {"secret": "...", "users": [{"id": "1001", "login": "alice", "displayName": "Alice",
 //     "firstName": "", "lastName": "", "status": 1, "kind": 0,
 //     "logins": [{"key": "alice-1", "address": "127.0.0.1:0", "fingerprint": "AB:01:..."}]}]}
 // Port 0 means the login picks a free port and publishes it in the run folder.
+// Safe to use from any thread: a user handed out stays valid and unchanged while the network
+// adds, replaces or removes users.
 class Roster final
 {
 public:
@@ -31,23 +36,25 @@ public:
         unsigned status = 1;
         unsigned kind = 0;
         QVector<Login> logins;
-        bool fromAccount = false; // named by a messaging account, see addAccountUser
+        bool fromAccount = false; // named by a messaging account, see putAccountUser
     };
 
     // False with a reason when the file cannot be read or is not a valid roster.
     bool load(const QString &path, QString &error);
     bool parse(const QByteArray &json, QString &error);
 
-    // Adds a contact that a messaging account's own roster names; its logins come and go with
-    // the network, so it lists none and its login keys are "<login>/<resource>".
-    void addAccountUser(User user)
-    {
-        user.fromAccount = true;
-        user.logins.clear();
-        userList.push_back(std::move(user));
-    }
+    Roster() = default;
+    Q_DISABLE_COPY_MOVE(Roster)
 
-    const QVector<User> &users() const { return userList; }
+    // Adds a contact that a messaging account's own roster names, or replaces the one with its
+    // id; its logins come and go with the network, so it lists none and its login keys are
+    // "<login>/<resource>". True when something changed.
+    bool putAccountUser(User user);
+    // True when the user was there.
+    bool removeUser(const QByteArray &id);
+
+    // A copy of the users as they are now.
+    QVector<User> users() const;
     const User *findUser(const QByteArray &id) const;
     // The user that owns the login key, or null.
     const User *ownerOfLogin(const QByteArray &key) const;
@@ -57,6 +64,11 @@ public:
     const QByteArray &secret() const { return sharedSecret; }
 
 private:
-    QVector<User> userList;
+    const User *findUserLocked(const QByteArray &id) const;
+
+    mutable std::mutex lock;
+    // Every entry ever made stays where it is, so that no reader's pointer is left dangling.
+    std::deque<User> entries;
+    QVector<const User *> current;
     QByteArray sharedSecret;
 };

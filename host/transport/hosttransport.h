@@ -54,6 +54,8 @@ public:
 signals:
     void linkUp(const QByteArray &loginKey);
     void linkDown(const QByteArray &loginKey);
+    // The network added, changed or removed the contact in the roster the backend was given.
+    void contactChanged(const QByteArray &userId);
     void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
     // A partner opened a data connection; the receiver takes it.
     void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);

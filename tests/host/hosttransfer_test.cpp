@@ -216,6 +216,7 @@ public:
             QByteArray payload;
             if (WireFormat::takeFrame(buffer, WireFormat::MaxDataFrame, payload) == 1)
                 return payload;
+            // The data connection runs TLS: its bytes come through the session.
             if (!readMore(boundMs - static_cast<int>(clock.elapsed())))
                 return QByteArray();
         }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Two ft-host processes that are clients of a private XMPP server: transfers over bytestreams,
 // and what the hosts refuse from the network.
+#include "capturingrelay.h"
 #include "hostprocess.h"
 #include "privateprosody.h"
+#include "profilecertificate.h"
+#include "tlssession.h"
+#include "wireformat.h"
 #include "testfiles.h"
 #include "roster.h"
 #include "xmppaccount.h"
@@ -18,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSslCertificate>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,11 +31,18 @@
 #include <QXmppClientExtension.h>
 #include <QXmppElement.h>
 #include <QXmppMessage.h>
+#include <QXmppRosterManager.h>
+#include <QXmppSocks.h>
 #include <QXmppVCardIq.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,10 +67,11 @@ public:
 class TestClient
 {
 public:
-    bool logIn(const PrivateProsody &server, const QString &jid, const QString &password)
+    bool logIn(const PrivateProsody &server, const QString &jid, const QString &password, bool acceptSubscriptions = false)
     {
         client.addExtension(answer);
         QXmppConfiguration configuration;
+        configuration.setAutoAcceptSubscriptions(acceptSubscriptions);
         configuration.setJid(jid);
         configuration.setPassword(password);
         configuration.setHost(QStringLiteral("127.0.0.1"));
@@ -96,6 +109,17 @@ public:
     QXmppClient client;
     IqAnswer *answer = new IqAnswer;
 };
+
+// Runs this process's event loop (the test's own clients answer from it) until done says so.
+bool pumpUntil(const std::function<bool()> &done, int boundMs = 30000)
+{
+    for (int waited = 0; waited < boundMs && !done(); waited += 50) {
+        QEventLoop pump;
+        QTimer::singleShot(50, &pump, &QEventLoop::quit);
+        pump.exec();
+    }
+    return done();
+}
 
 // Two network namespaces, each joined to this machine by its own veth pair, that reach this
 // machine's addresses but not each other (nothing forwards between them).
@@ -181,7 +205,7 @@ protected:
     {
         const QString why = server.start();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-        for (const char *name : {"alice", "bob", "mallory"}) {
+        for (const char *name : {"alice", "bob", "mallory", "carol"}) {
             const QString account = QString::fromLatin1(name);
             const QString added = server.addAccount(account, Secret.arg(account));
             ASSERT_TRUE(added.isEmpty()) << added.toStdString();
@@ -225,6 +249,32 @@ protected:
                     + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
     }
 
+    // Bob logged in inside the test process; contacts must outlive the transport.
+    std::unique_ptr<XmppTransport> logInInProcess(Roster &contacts)
+    {
+        XmppAccount account;
+        QString error;
+        if (!account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        auto transport = std::make_unique<XmppTransport>(account);
+        if (!transport->logIn(contacts, 20000, error)) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        return transport;
+    }
+
+    // The fingerprint of the certificate a host made in its profile.
+    QByteArray profileFingerprint(const QString &user)
+    {
+        ProfileCertificate identity;
+        QString error;
+        EXPECT_TRUE(identity.loadOrCreate(path(user), user, error)) << error.toStdString();
+        return identity.fingerprint();
+    }
+
     std::string transcripts()
     {
         return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript() + "\nserver:\n" + server.log())
@@ -265,6 +315,11 @@ TEST_P(XmppPaths, AFolderTreeArrivesByteForByte)
     for (const auto &entry : entries)
         EXPECT_EQ(readFile(received(QStringLiteral("tree/") + entry.first)), patternBytes(entry.second, ++seed))
             << entry.first.toStdString();
+    // Each side says to whom the data was encrypted: the other one's own certificate.
+    EXPECT_TRUE(alice.waitForLine(QStringLiteral("encrypted "), 0).endsWith(QString::fromLatin1(profileFingerprint(QStringLiteral("bob")))))
+        << transcripts();
+    EXPECT_TRUE(bob.waitForLine(QStringLiteral("encrypted "), 0).endsWith(QString::fromLatin1(profileFingerprint(QStringLiteral("alice")))))
+        << transcripts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
@@ -272,6 +327,45 @@ INSTANTIATE_TEST_SUITE_P(Streams, XmppPaths,
                                            PathCase{"ThroughTheProxy", ", \"directCandidates\": false"},
                                            PathCase{"InBand", ", \"bytestreams\": false"}),
                          [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
+
+struct DeadProxyCase {
+    const char *name;
+    const char *address; // where the proxy is advertised; the real one listens on 127.0.0.1 only
+    bool silentListener; // something takes connections there and never answers
+};
+
+class XmppDeadCandidates : public XmppTransfer, public ::testing::WithParamInterface<DeadProxyCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        server.listenAlsoOn({}, QString::fromLatin1(GetParam().address));
+        startServer();
+    }
+};
+
+TEST_P(XmppDeadCandidates, WhenNoCandidateWorksTheDataGoesInBand)
+{
+    QTcpServer silent;
+    if (GetParam().silentListener) {
+        ASSERT_TRUE(silent.listen(QHostAddress(QString::fromLatin1(GetParam().address)), server.proxyPort()))
+            << silent.errorString().toStdString();
+    }
+    const QByteArray bytes = patternBytes(300 * 1000 + 7, 41);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/only.bin")), bytes));
+    // Only the proxy is offered, and it cannot be reached where it says it is.
+    startBoth({}, ", \"directCandidates\": false", {path(QStringLiteral("tree"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("tree/only.bin"))), bytes);
+    EXPECT_TRUE(alice.transcript().contains(QStringLiteral("the data goes in-band"))) << transcripts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Proxies, XmppDeadCandidates,
+                         ::testing::Values(DeadProxyCase{"Refusing", "127.0.0.2", false},
+                                           DeadProxyCase{"Silent", "127.0.0.3", true}),
+                         [](const ::testing::TestParamInfo<DeadProxyCase> &info) { return std::string(info.param.name); });
 
 TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
 {
@@ -464,12 +558,9 @@ TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
     card.setPhotoType(QStringLiteral("image/png"));
     ASSERT_EQ(alice2.ask(card).toStdString(), "result");
 
-    XmppAccount account;
-    QString error;
-    ASSERT_TRUE(account.load(accountFile(QStringLiteral("bob"), QStringLiteral("inproc")), error)) << error.toStdString();
-    XmppTransport transport(account);
     Roster contacts;
-    ASSERT_TRUE(transport.logIn(contacts, 20000, error)) << error.toStdString();
+    const std::unique_ptr<XmppTransport> transport = logInInProcess(contacts);
+    ASSERT_NE(transport, nullptr);
     const Roster::User *alice = contacts.findUser(XmppTransport::userIdFor(QStringLiteral("alice@localhost")));
     ASSERT_NE(alice, nullptr);
     EXPECT_EQ(alice->displayName.toStdString(), "Alice") << "the roster's name";
@@ -478,11 +569,221 @@ TEST_F(XmppTransfer, AContactsVCardPhotoBecomesItsPicture)
         QEventLoop pump;
         QTimer::singleShot(100, &pump, &QEventLoop::quit);
         pump.exec();
-        picture = transport.userPicture(*alice);
+        picture = transport->userPicture(*alice);
     }
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(200, 30, 40));
 }
+
+// A contact added after login used to appear only after a restart.
+TEST_F(XmppTransfer, AContactAddedAfterLoginComesOnlineAndReceivesFiles)
+{
+    const QByteArray bytes = patternBytes(1024 * 1024 + 5, 31);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("late.bin")), bytes));
+    HostProcess carol;
+    alice.start(hostArguments(QStringLiteral("alice")));
+    carol.start(hostArguments(QStringLiteral("carol")));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("listening")).isEmpty()) << transcripts();
+    ASSERT_FALSE(carol.waitForLine(QStringLiteral("listening")).isEmpty()) << carol.transcript().toStdString();
+    const QString carolId = QString::fromUtf8(XmppTransport::userIdFor(QStringLiteral("carol@localhost")));
+    const QString aliceId = QString::fromUtf8(XmppTransport::userIdFor(QStringLiteral("alice@localhost")));
+
+    // Other logins of both people agree to the subscription, as a person would on a phone.
+    TestClient alicePhone;
+    TestClient carolPhone;
+    ASSERT_TRUE(alicePhone.logIn(server, QStringLiteral("alice@localhost/phone"), Secret.arg(QStringLiteral("alice")), true));
+    ASSERT_TRUE(carolPhone.logIn(server, QStringLiteral("carol@localhost/phone"), Secret.arg(QStringLiteral("carol")), true));
+    ASSERT_TRUE(alicePhone.client.findExtension<QXmppRosterManager>()->subscribe(QStringLiteral("carol@localhost")));
+    ASSERT_TRUE(pumpUntil([&] {
+        return alice.hasLine(QStringLiteral("online ") + carolId) && carol.hasLine(QStringLiteral("online ") + aliceId);
+    })) << transcripts() << "\ncarol:\n" << carol.transcript().toStdString();
+    EXPECT_TRUE(alice.hasLine(QStringLiteral("contact %1: carol").arg(carolId))) << transcripts();
+
+    alice.write("send " + carolId.toUtf8() + ' ' + path(QStringLiteral("late.bin")).toUtf8());
+    EXPECT_EQ(alice.finish(), 0) << transcripts() << "\ncarol:\n" << carol.transcript().toStdString();
+    EXPECT_EQ(carol.finish(), 0) << carol.transcript().toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("carol/Documents/Received Files/late.bin"))), bytes);
+}
+
+// Renamed and removed contacts used to stay as they were until a restart.
+TEST_F(XmppTransfer, AContactRenamedOrRemovedAfterLoginChangesAtOnce)
+{
+    alice.start(hostArguments(QStringLiteral("alice")));
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("listening")).isEmpty()) << alice.transcript().toStdString();
+    Roster contacts;
+    const std::unique_ptr<XmppTransport> inProcess = logInInProcess(contacts);
+    ASSERT_NE(inProcess, nullptr);
+    XmppTransport &transport = *inProcess;
+    QString error;
+    ASSERT_TRUE(transport.listen(error)) << error.toStdString();
+    const QByteArray aliceId = XmppTransport::userIdFor(QStringLiteral("alice@localhost"));
+    const QByteArray aliceLogin = "alice@localhost/host";
+    QList<QByteArray> changes;
+    bool aliceLinked = false;
+    QObject::connect(&transport, &HostTransport::contactChanged, [&](const QByteArray &id) { changes << id; });
+    QObject::connect(&transport, &HostTransport::linkUp, [&](const QByteArray &key) { aliceLinked |= key == aliceLogin; });
+    QObject::connect(&transport, &HostTransport::linkDown, [&](const QByteArray &key) {
+        if (key == aliceLogin) {
+            aliceLinked = false;
+            // Reported offline while the plugin can still look the contact up.
+            EXPECT_NE(contacts.findUser(aliceId), nullptr);
+        }
+    });
+    ASSERT_TRUE(pumpUntil([&] { return aliceLinked; }));
+
+    TestClient bobPhone;
+    ASSERT_TRUE(bobPhone.logIn(server, QStringLiteral("bob@localhost/phone"), Secret.arg(QStringLiteral("bob"))));
+    auto *roster = bobPhone.client.findExtension<QXmppRosterManager>();
+    ASSERT_TRUE(pumpUntil([&] { return roster->isRosterReceived(); }));
+    ASSERT_TRUE(roster->renameItem(QStringLiteral("alice@localhost"), QStringLiteral("Alice Liddell")));
+    ASSERT_TRUE(pumpUntil([&] {
+        const Roster::User *user = contacts.findUser(aliceId);
+        return user && user->displayName == QLatin1String("Alice Liddell");
+    }));
+    EXPECT_TRUE(changes.contains(aliceId));
+    EXPECT_TRUE(aliceLinked) << "a new name keeps the login";
+
+    changes.clear();
+    ASSERT_TRUE(roster->removeItem(QStringLiteral("alice@localhost")));
+    EXPECT_TRUE(pumpUntil([&] { return contacts.findUser(aliceId) == nullptr; }));
+    EXPECT_EQ(changes, QList<QByteArray>{aliceId});
+    EXPECT_FALSE(aliceLinked);
+    EXPECT_FALSE(transport.isLinked(aliceLogin));
+    alice.kill();
+}
+
+// Advertises the proxy at an address where a relay that records everything stands.
+class XmppCapturedProxy : public XmppTransfer
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        server.listenAlsoOn({}, QStringLiteral("127.0.0.4"));
+        startServer();
+        ASSERT_TRUE(relay.start(QStringLiteral("127.0.0.4"), server.proxyPort(), server.proxyPort()));
+    }
+
+    CapturingRelay relay;
+};
+
+TEST_F(XmppCapturedProxy, TheProxySideHoldsNoneOfTheFilesBytes)
+{
+    QByteArray contents;
+    while (contents.size() < 2 * 1024 * 1024)
+        contents += "plain-text-marker-" + QByteArray::number(contents.size()) + '\n';
+    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/marked.txt")), contents));
+    startBoth({}, ", \"directCandidates\": false", {path(QStringLiteral("tree"))});
+    // The relay runs on its own thread; the hosts are separate processes.
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_EQ(readFile(received(QStringLiteral("tree/marked.txt"))), contents);
+    const QByteArray seen = relay.captured();
+    EXPECT_GT(seen.size(), contents.size()) << "the transfer went through the captured proxy";
+    EXPECT_FALSE(seen.contains("plain-text-marker-")) << "the proxy saw the file's bytes";
+    EXPECT_FALSE(seen.contains("marked.txt")) << "the proxy saw the file's name";
+}
+
+// How the test's own opener answers the receiver's TLS handshake.
+enum class OpenerTls { AnnouncedCertificate, AnotherCertificate, None };
+
+struct OpenerCase {
+    const char *name;
+    OpenerTls tls;
+};
+
+class XmppStreamPeer : public XmppTransfer, public ::testing::WithParamInterface<OpenerCase>
+{
+};
+
+TEST_P(XmppStreamPeer, AStreamIsUsedOnlyWhenThePartnerProvesTheAnnouncedCertificate)
+{
+    bob.start(hostArguments(QStringLiteral("bob")));
+    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
+    ProfileCertificate announced;
+    ProfileCertificate other;
+    QString error;
+    ASSERT_TRUE(announced.loadOrCreate(path(QStringLiteral("announced")), QStringLiteral("announced"), error));
+    ASSERT_TRUE(other.loadOrCreate(path(QStringLiteral("other")), QStringLiteral("other"), error));
+
+    // Alice's login offers a stream to bob, as her host would, from the test's own SOCKS server.
+    TestClient opener;
+    const QString own = QStringLiteral("alice@localhost/fake");
+    const QString bobLogin = QStringLiteral("bob@localhost/host");
+    ASSERT_TRUE(opener.logIn(server, own, Secret.arg(QStringLiteral("alice"))));
+    QXmppSocksServer socks;
+    ASSERT_TRUE(socks.listen(0));
+    QTcpSocket *reached = nullptr;
+    QObject::connect(&socks, &QXmppSocksServer::newConnection,
+                     [&reached](QTcpSocket *socket, const QString &, quint16) { reached = socket; });
+    const QString sid = QStringLiteral("00112233445566778899aabbccddeeff");
+    QXmppElement offer;
+    offer.setTagName(QStringLiteral("offer"));
+    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    offer.setAttribute(QStringLiteral("sid"), sid);
+    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
+    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    offer.setAttribute(QStringLiteral("fingerprint"), QString::fromLatin1(announced.fingerprint()));
+    QXmppMessage announcement;
+    announcement.setTo(bobLogin);
+    announcement.setExtensions({offer});
+    opener.client.sendPacket(announcement);
+    QXmppByteStreamIq open;
+    open.setType(QXmppIq::Set);
+    open.setTo(bobLogin);
+    open.setSid(sid);
+    QXmppByteStreamIq::StreamHost host;
+    host.setJid(own);
+    host.setHost(QStringLiteral("127.0.0.1"));
+    host.setPort(socks.serverPort());
+    open.setStreamHosts({host});
+    ASSERT_EQ(opener.ask(open).toStdString(), "result");
+    ASSERT_TRUE(pumpUntil([&] { return reached != nullptr; }));
+
+    // The stream is through; from here the test speaks on the bare descriptor.
+    const QByteArray opening = WireFormat::frame(WireFormat::packFields({"open", sid.toUtf8()}));
+    ASSERT_EQ(reached->write(opening), opening.size());
+    ASSERT_TRUE(reached->waitForBytesWritten(5000));
+    const int fd = ::dup(static_cast<int>(reached->socketDescriptor()));
+    ASSERT_GE(fd, 0);
+    reached->abort();
+    if (GetParam().tls == OpenerTls::None) {
+        pollfd hello{fd, POLLIN, 0};
+        ASSERT_EQ(::poll(&hello, 1, 10000), 1) << "the receiver starts TLS";
+        char chunk[4096];
+        ASSERT_GT(::recv(fd, chunk, sizeof(chunk), 0), 0);
+        const QByteArray plain = WireFormat::frame(WireFormat::packFields({"hello"}));
+        ASSERT_EQ(::send(fd, plain.constData(), static_cast<size_t>(plain.size()), MSG_NOSIGNAL), plain.size());
+    } else {
+        TlsSession tls(GetParam().tls == OpenerTls::AnnouncedCertificate ? announced : other, fd, TlsSession::Role::Server);
+        ASSERT_TRUE(tls.isValid());
+        tls.handshake(10000);
+    }
+    const QString encrypted = QStringLiteral("encrypted s1 to ") + QString::fromLatin1(announced.fingerprint());
+    const QString refused = GetParam().tls == OpenerTls::None ? QStringLiteral("did not complete TLS; refused")
+                                                              : QStringLiteral("proved another certificate than its offer announced; refused");
+    if (GetParam().tls == OpenerTls::AnnouncedCertificate) {
+        EXPECT_TRUE(pumpUntil([&] { return bob.hasLine(encrypted); })) << bob.transcript().toStdString();
+    } else {
+        EXPECT_TRUE(pumpUntil([&] { return bob.transcript().contains(refused); })) << bob.transcript().toStdString();
+        EXPECT_FALSE(bob.hasLine(QStringLiteral("encrypted s1"))) << bob.transcript().toStdString();
+        // The receiver has closed its end (after a goodbye alert, when TLS got that far).
+        char chunk[4096];
+        pollfd closed{fd, POLLIN, 0};
+        ssize_t count = 1;
+        while (count > 0 && ::poll(&closed, 1, 10000) == 1)
+            count = ::recv(fd, chunk, sizeof(chunk), 0);
+        EXPECT_LE(count, 0);
+    }
+    ::close(fd);
+    bob.kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, XmppStreamPeer,
+                         ::testing::Values(OpenerCase{"AnnouncedCertificate", OpenerTls::AnnouncedCertificate},
+                                           OpenerCase{"AnotherCertificate", OpenerTls::AnotherCertificate},
+                                           OpenerCase{"NoTls", OpenerTls::None}),
+                         [](const ::testing::TestParamInfo<OpenerCase> &info) { return std::string(info.param.name); });
 
 TEST_F(XmppTransfer, AServerWhoseCertificateIsNotTrustedIsRefused)
 {
@@ -560,6 +861,7 @@ TEST_F(XmppTransfer, DocumentsAndStreamOffersFromStrangersAreRefused)
     offer.setAttribute(QStringLiteral("sid"), announced);
     offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
     offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    offer.setAttribute(QStringLiteral("fingerprint"), QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB"));
     QXmppMessage announcement;
     announcement.setTo(bobLogin);
     announcement.setExtensions({offer});

@@ -2,7 +2,10 @@
 #include "xmpptransport.h"
 
 #include "inbandstream.h"
+#include "profilecertificate.h"
+#include "streamhandshake.h"
 #include "tcpmoduleconnection.h"
+#include "tlssession.h"
 #include "wireformat.h"
 #include "xmppstanzahook.h"
 
@@ -31,6 +34,8 @@
 #include <condition_variable>
 #include <utility>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,10 +56,22 @@ QString socksAddress(const QString &sid, const QString &initiator, const QString
         QCryptographicHash::hash((sid + initiator + target).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+// A fingerprint as announced through the server, in one spelling; empty when it is none.
+QByteArray announcedFingerprint(const QString &text)
+{
+    const QByteArray bytes = ProfileCertificate::parseFingerprint(text.toLatin1());
+    return bytes.isEmpty() ? QByteArray() : bytes.toHex(':').toUpper();
+}
+
 // Takes the stream out of Qt's hands: the data connection reads it on its own thread.
 bool detach(QTcpSocket *socket, int &fd, QByteArray &leftover)
 {
     fd = ::dup(static_cast<int>(socket->socketDescriptor()));
+    // TLS writes a frame's header and body as records of their own: Nagle's wait for the
+    // partner's delayed acknowledgement would stall each frame.
+    const int on = 1;
+    if (fd >= 0)
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     leftover = socket->readAll();
     socket->abort();
     socket->deleteLater();
@@ -72,12 +89,14 @@ struct XmppTransport::Opened {
     int fd = -1;
     QByteArray leftover;
     QByteArray remoteVersion;
+    QByteArray remoteFingerprint;
 };
 
 struct XmppTransport::Outgoing {
     QString sid;
     QString partner;
     QByteArray remoteVersion;
+    QByteArray remoteFingerprint; // from the partner's answer to the offer
     QString dstAddr;
     std::shared_ptr<Opened> opened;
     QHash<QString, QTcpSocket *> direct; // streams that reached the own SOCKS server
@@ -88,6 +107,7 @@ struct XmppTransport::Incoming {
     QString from;
     QByteArray session;
     QByteArray version;
+    QByteArray fingerprint; // the certificate the opener announced
     QString iqId;
     QString dstAddr;
     QList<QXmppByteStreamIq::StreamHost> hosts;
@@ -101,8 +121,16 @@ XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
     hook = new XmppStanzaHook([this](const QDomElement &stanza) { return handleStanza(stanza); });
     client->insertExtension(0, hook);
     auto *roster = client->findExtension<QXmppRosterManager>();
-    connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::refreshLinks);
+    // Contacts added, renamed, removed or (un)subscribed after login count at once.
+    connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::syncContacts);
     connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppTransport::requestPictures);
+    connect(roster, &QXmppRosterManager::itemAdded, this, &XmppTransport::syncContacts);
+    connect(roster, &QXmppRosterManager::itemChanged, this, &XmppTransport::syncContacts);
+    connect(roster, &QXmppRosterManager::itemRemoved, this, &XmppTransport::syncContacts);
+    connect(roster, &QXmppRosterManager::itemAdded, this, [this](const QString &bare) {
+        if (auto *cards = client->findExtension<QXmppVCardManager>())
+            cards->requestVCard(bare);
+    });
     if (auto *cards = client->findExtension<QXmppVCardManager>()) {
         connect(cards, &QXmppVCardManager::vCardReceived, this, [this](const QXmppVCardIq &card) {
             const QString bare = QXmppUtils::jidToBareJid(card.from());
@@ -117,8 +145,6 @@ XmppTransport::XmppTransport(XmppAccount settings, QObject *parent)
             pictures.insert(bare, photo);
         });
     }
-    connect(roster, &QXmppRosterManager::itemChanged, this, &XmppTransport::refreshLinks);
-    connect(roster, &QXmppRosterManager::itemRemoved, this, &XmppTransport::refreshLinks);
     connect(client, &QXmppClient::connected, this, &XmppTransport::onConnected);
     connect(client, &QXmppClient::disconnected, this, &XmppTransport::onDisconnected);
     // A reconnection that fails before the stream is up reports only an error.
@@ -199,13 +225,26 @@ bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
         return false;
     }
     ownKey = client->configuration().jid().toUtf8();
+    ownId = userIdFor(client->configuration().jidBare());
+    this->contacts = &contacts;
+    syncContacts();
+    return true;
+}
+
+void XmppTransport::syncContacts()
+{
+    if (!contacts)
+        return;
+    auto *roster = client->findExtension<QXmppRosterManager>();
     const QString ownBare = client->configuration().jidBare();
-    ownId = userIdFor(ownBare);
+    QSet<QByteArray> listed;
+    QList<QByteArray> changed;
     Roster::User self;
     self.id = ownId;
     self.login = ownBare.toUtf8();
     self.displayName = QXmppUtils::jidToUser(ownBare);
-    contacts.addAccountUser(self);
+    contacts->putAccountUser(self);
+    listed.insert(ownId);
     for (const QString &bare : roster->getRosterBareJids()) {
         if (bare == ownBare)
             continue;
@@ -214,9 +253,19 @@ bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
         user.id = userIdFor(bare);
         user.login = bare.toUtf8();
         user.displayName = item.name().isEmpty() ? QXmppUtils::jidToUser(bare) : item.name();
-        contacts.addAccountUser(user);
+        listed.insert(user.id);
+        if (contacts->putAccountUser(user))
+            changed << user.id;
     }
-    return true;
+    // Logins come and go with the subscriptions; a contact about to go is reported offline
+    // while it is still known.
+    refreshLinks();
+    for (const Roster::User &user : contacts->users()) {
+        if (user.fromAccount && !listed.contains(user.id) && contacts->removeUser(user.id))
+            changed << user.id;
+    }
+    for (const QByteArray &id : qAsConst(changed))
+        emit contactChanged(id);
 }
 
 bool XmppTransport::listen(QString &error)
@@ -474,6 +523,11 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             emit frameFromLogin(from.toUtf8(), fields);
         } else if (element.tagName() == QLatin1String("offer")) {
             const QString sid = element.attribute(QStringLiteral("sid"));
+            const QByteArray fingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
+            if (fingerprint.isEmpty() || !identity) {
+                dropOnce(bare, QStringLiteral("a stream offer without a certificate to encrypt to"));
+                return;
+            }
             if (sid.size() != 32 || incoming.contains(sid) || incoming.size() >= 64)
                 return;
             auto open = std::make_shared<Incoming>();
@@ -481,12 +535,14 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             open->from = from;
             open->session = element.attribute(QStringLiteral("session")).toUtf8().left(256);
             open->version = element.attribute(QStringLiteral("version")).toUtf8().left(256);
+            open->fingerprint = fingerprint;
             incoming.insert(sid, open);
             QXmppElement accept;
             accept.setTagName(QStringLiteral("accept"));
             accept.setAttribute(QStringLiteral("xmlns"), Namespace);
             accept.setAttribute(QStringLiteral("sid"), sid);
             accept.setAttribute(QStringLiteral("version"), QString::fromUtf8(pluginVersion));
+            accept.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
             QXmppMessage answer;
             answer.setTo(from);
             answer.setType(QXmppMessage::Normal);
@@ -498,10 +554,18 @@ void XmppTransport::onMessage(const QXmppMessage &message)
                     incoming.remove(sid);
             });
         } else if (element.tagName() == QLatin1String("accept")) {
-            // The partner's plugin version; its answer to the stream offer follows it.
-            const std::shared_ptr<Outgoing> open = outgoing.value(element.attribute(QStringLiteral("sid")));
-            if (open && open->partner == from)
+            // The partner's plugin version and certificate; its answer to the stream offer
+            // follows. The offer may still wait for the proxy's discovery.
+            const QString sid = element.attribute(QStringLiteral("sid"));
+            std::shared_ptr<Outgoing> open = outgoing.value(sid);
+            for (const std::shared_ptr<Outgoing> &waiting : qAsConst(waitingOffers)) {
+                if (!open && waiting->sid == sid)
+                    open = waiting;
+            }
+            if (open && open->partner == from) {
                 open->remoteVersion = element.attribute(QStringLiteral("version")).toUtf8().left(256);
+                open->remoteFingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
+            }
         }
         return;
     }
@@ -608,7 +672,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
                                                              const QByteArray &sessionId, const QByteArray &version)
 {
     // The offer runs on this object's thread; waiting there for it would never end.
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread() || !identity)
         return nullptr;
     auto open = std::make_shared<Outgoing>();
     open->sid = randomStreamId();
@@ -624,6 +688,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
             element.setAttribute(QStringLiteral("sid"), open->sid);
             element.setAttribute(QStringLiteral("session"), QString::fromUtf8(sessionId));
             element.setAttribute(QStringLiteral("version"), QString::fromUtf8(version));
+            element.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
             QXmppMessage message;
             message.setTo(open->partner);
             message.setType(QXmppMessage::Normal);
@@ -639,8 +704,28 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
     }
     if (opened->fd < 0)
         return nullptr;
-    return new TcpModuleConnection(opened->fd, sessionId.toStdString(), opened->remoteVersion.toStdString(),
-                                   opened->leftover);
+    // This side answers the TLS handshake: the partner starts it once the stream is through,
+    // so nothing may have come before it.
+    auto tls = std::make_unique<TlsSession>(*identity, opened->fd, TlsSession::Role::Server);
+    const bool secured = opened->leftover.isEmpty() && tls->isValid() && tls->handshake(HandshakeTimeoutMs);
+    const QByteArray fingerprint = secured ? tls->peerFingerprint() : QByteArray();
+    if (!secured || !ProfileCertificate::sameFingerprint(fingerprint, opened->remoteFingerprint)) {
+        qWarning("xmpp: the data connection to %s did not prove the certificate its answer announced; closed",
+                 partnerLoginKey.constData());
+        if (tls->isValid())
+            tls->shutdown();
+        tls.reset();
+        ::close(opened->fd);
+        return nullptr;
+    }
+    emit dataConnectionEncrypted(sessionId, fingerprint);
+    return new TcpModuleConnection(opened->fd, std::move(tls), fingerprint, sessionId.toStdString(),
+                                   opened->remoteVersion.toStdString(), QByteArray());
+}
+
+QString XmppTransport::ownFingerprint() const
+{
+    return identity ? QString::fromLatin1(identity->fingerprint()) : QString();
 }
 
 void XmppTransport::offer(const std::shared_ptr<Outgoing> &open)
@@ -691,6 +776,7 @@ void XmppTransport::onOfferAnswer(const std::shared_ptr<Outgoing> &open, const Q
     }
     // No candidate worked for the partner: the data goes in-band.
     if (result.type() != QXmppIq::Result) {
+        qInfo("xmpp: no bytestream candidate reached %s; the data goes in-band", qPrintable(open->partner));
         openInBand(open);
         return;
     }
@@ -760,6 +846,7 @@ void XmppTransport::deliverOutgoing(const std::shared_ptr<Outgoing> &open, int f
     open->opened->fd = fd;
     open->opened->leftover = leftover;
     open->opened->remoteVersion = open->remoteVersion;
+    open->opened->remoteFingerprint = open->remoteFingerprint;
     open->opened->done = true;
     open->opened->ready.notify_all();
 }
@@ -871,9 +958,12 @@ void XmppTransport::awaitOpening(const std::shared_ptr<Incoming> &open, QTcpSock
         QByteArray leftover;
         if (!detach(socket, fd, leftover))
             return;
-        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(open->from)),
-                                   new TcpModuleConnection(fd, open->session.toStdString(), open->version.toStdString(),
-                                                           rest + leftover));
+        // The opener waits for this side's TLS handshake: anything else first is not ours.
+        if (!rest.isEmpty() || !leftover.isEmpty()) {
+            ::close(fd);
+            return;
+        }
+        secureIncoming(open, fd);
     });
     timer->start(OfferTimeoutMs);
     if (socket->bytesAvailable() > 0)
@@ -948,9 +1038,7 @@ void XmppTransport::onInBandIq(const QDomElement &stanza)
             return;
         }
         answerIq(id, from, true);
-        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(from)),
-                                   new TcpModuleConnection(fd, open->session.toStdString(), open->version.toStdString(),
-                                                           QByteArray()));
+        secureIncoming(open, fd);
         return;
     }
     const QDomElement child = stanza.firstChildElement();
@@ -965,4 +1053,28 @@ void XmppTransport::onInBandIq(const QDomElement &stanza)
         stream->onClose(stanza);
     else
         answerIq(id, from, false);
+}
+
+void XmppTransport::secureIncoming(const std::shared_ptr<Incoming> &open, int fd)
+{
+    if (!identity) {
+        ::close(fd);
+        return;
+    }
+    auto *handshake = new StreamHandshake(fd, *identity, open->fingerprint, this);
+    connect(handshake, &StreamHandshake::failed, this, [open](StreamHandshake *done, bool refused) {
+        qWarning("xmpp: a data connection from %s %s; refused", qPrintable(open->from),
+                 refused ? "proved another certificate than its offer announced" : "did not complete TLS");
+        done->deleteLater();
+    });
+    connect(handshake, &StreamHandshake::succeeded, this, [this, open](StreamHandshake *done) {
+        done->deleteLater();
+        const QByteArray fingerprint = done->peerFingerprint();
+        std::unique_ptr<TlsSession> tls = done->takeSession();
+        const int socket = done->takeDescriptor();
+        emit dataConnectionEncrypted(open->session, fingerprint);
+        emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(open->from)),
+                                   new TcpModuleConnection(socket, std::move(tls), fingerprint, open->session.toStdString(),
+                                                           open->version.toStdString(), QByteArray()));
+    });
 }

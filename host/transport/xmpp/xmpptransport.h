@@ -24,6 +24,8 @@ class QXmppMessage;
 class QXmppPresence;
 class QXmppSocksServer;
 class InBandStream;
+class ProfileCertificate;
+class StreamHandshake;
 class XmppStanzaHook;
 
 // The host as a client of a messaging account. Users are bare addresses, a login is one
@@ -42,7 +44,8 @@ public:
     ~XmppTransport() override;
 
     // Logs in and waits for the account's roster; adds the account's user and every contact to
-    // contacts. False with a reason (never the password).
+    // contacts, and keeps contacts in step with the account's roster afterwards (contacts must
+    // outlive the transport). False with a reason (never the password).
     bool logIn(Roster &contacts, int boundMs, QString &error);
     const QByteArray &ownUserId() const { return ownId; }
     // The own full address: this login's key.
@@ -50,6 +53,9 @@ public:
     // The stable decimal id the plugin knows a bare address by.
     static QByteArray userIdFor(const QString &bareJid);
 
+    // Every data connection runs TLS with this certificate inside its bytestream; without one
+    // no data connection is made.
+    void setIdentity(const ProfileCertificate *certificate) override { identity = certificate; }
     bool listen(QString &error) override;
     void setPluginVersion(const QByteArray &version) override { pluginVersion = version; }
     quint16 port() const override { return 0; }
@@ -72,6 +78,7 @@ public:
     static constexpr int OfferTimeoutMs = 20000;
     static constexpr int CandidateTimeoutMs = 5000;
     static constexpr int MaxReconnectDelayMs = 30000;
+    static constexpr int HandshakeTimeoutMs = 10000;
 
     // The hook's way in: true when the stanza was this transport's to handle.
     bool handleStanza(const QDomElement &stanza);
@@ -87,6 +94,8 @@ private:
     void onPresence(const QXmppPresence &presence);
     // A login counts as linked while it is available and its user may send to this one.
     void refreshLinks();
+    // Brings the contacts in line with the account's roster: users come, change and go.
+    void syncContacts();
     // Asks for the vCards of every contact; their photos become the contacts' pictures.
     void requestPictures();
     bool mayDeliver(const QString &bareJid) const;
@@ -113,8 +122,14 @@ private:
     // Hands the stream to the plugin once the opener's first frame has come through it.
     void awaitOpening(const std::shared_ptr<Incoming> &incoming, QTcpSocket *socket);
     void refuse(const QDomElement &stanza, const QString &condition);
+    // The partner's stream reached this side (fd): TLS first, then the plugin gets it.
+    void secureIncoming(const std::shared_ptr<Incoming> &incoming, int fd);
+    // The own certificate's fingerprint for offers and answers; empty without one.
+    QString ownFingerprint() const;
 
     XmppAccount account;
+    const ProfileCertificate *identity = nullptr;
+    Roster *contacts = nullptr;
     QXmppClient *client = nullptr;
     XmppStanzaHook *hook = nullptr;
     QXmppSocksServer *socksServer = nullptr;
