@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Walks a tree of many small files with FileIndexer, keeping every entry as the progress
-// dialog does, and runs `find -type f` over the same tree for comparison. Each walk runs
-// in a child process of its own so that its peak memory can be told apart.
-// Wall time depends on how busy the machine is; the processes' own CPU time is printed too.
+// dialog does, and runs `find -type f` and `find -printf '%s %T@\n'` over the same tree for
+// comparison. Each walk runs in a child process of its own so that its peak memory can be
+// told apart. Every walk finds the tree's folders and inodes in the cache (a stat-ing walk
+// runs first), and the order of the three walks turns with each run, so that none is always
+// the one that follows tree making or another walk. Wall time depends on how busy the
+// machine is; the processes' own CPU time is printed too, and each run ends with the
+// indexer's wall and CPU time over find -printf's of the same run.
 //   indexer_bench [--dir PARENT] [--files N] [--runs N]
 #include "transferengine/fileindexer.h"
 #include "transferengine/ientryindexerlistener.h"
@@ -142,7 +146,7 @@ Figures findTree(const std::string &root, bool withStat)
         ::close(fds[1]);
         // -printf with size and time makes find look at every file, as the indexer does.
         if (withStat)
-            ::execlp("find", "find", root.c_str(), "-type", "f", "-printf", "%s %T@ %p\\n", static_cast<char *>(nullptr));
+            ::execlp("find", "find", root.c_str(), "-type", "f", "-printf", "%s %T@\\n", static_cast<char *>(nullptr));
         else
             ::execlp("find", "find", root.c_str(), "-type", "f", static_cast<char *>(nullptr));
         _exit(127);
@@ -206,13 +210,31 @@ int main(int argc, char **argv)
     std::printf("tree: %ld files under %s, made in %.1f s\n", files, root.c_str(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count());
 
-    // A warm cache for both: the first walk of a fresh tree pays for reading it in.
-    findTree(root, false);
+    // A warm cache for all: the first walk of a fresh tree pays for reading it in, folders
+    // and inodes alike (find -type f alone reads no inode).
+    findTree(root, true);
     print("empty child", inChild([] { return 0L; }));
     for (int run = 0; run < runs; ++run) {
-        print("FileIndexer", inChild([&root] { return indexTree(root); }));
-        print("find", findTree(root, false));
-        print("find -printf", findTree(root, true));
+        Figures indexer;
+        Figures findStat;
+        for (int step = 0; step < 3; ++step) {
+            switch ((run + step) % 3) {
+            case 0:
+                indexer = inChild([&root] { return indexTree(root); });
+                print("FileIndexer", indexer);
+                break;
+            case 1:
+                print("find", findTree(root, false));
+                break;
+            default:
+                findStat = findTree(root, true);
+                print("find -printf", findStat);
+                break;
+            }
+        }
+        std::printf("run %d: FileIndexer over find -printf: wall %.2fx, cpu %.2fx\n", run + 1,
+                    findStat.seconds > 0 ? indexer.seconds / findStat.seconds : 0.0,
+                    findStat.cpuSeconds > 0 ? indexer.cpuSeconds / findStat.cpuSeconds : 0.0);
     }
 
     ::nftw(root.c_str(), removeEntry, 64, FTW_DEPTH | FTW_PHYS);

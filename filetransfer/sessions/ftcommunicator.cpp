@@ -221,7 +221,9 @@ void FTCommunicator::pumpOnce()
         idleWait(IdleWaitMs);
         return;
     }
-    if (pumpEngines(link)) {
+    const bool moved = pumpEngines(link);
+    closeBrokenConnection();
+    if (moved) {
         messageNotTaken = false;
         return;
     }
@@ -320,24 +322,38 @@ bool FTCommunicator::send(const char *data, size_t length, bool)
     return true;
 }
 
-int FTCommunicator::receive(std::vector<char> &buffer, bool receiving)
+int FTCommunicator::receive(std::vector<char> &buffer, bool flag)
 {
+    const char *message = nullptr;
+    const int count = receiveMessage(buffer, message, flag);
+    if (count < 1) {
+        buffer.clear();
+        return 0;
+    }
+    if (message != buffer.data())
+        buffer.assign(message, message + count);
+    return count;
+}
+
+int FTCommunicator::receiveMessage(std::vector<char> &storage, const char *&message, bool receiving)
+{
+    message = nullptr;
     qelvan::IModuleConnection *link = connection.load(std::memory_order_acquire);
     if (!link)
         return 0;
-    buffer.clear();
     try {
         const int count = link->receive(0);
         if (count < 1)
             return 0;
-        const char *bytes = static_cast<const char *>(link->receivedData());
-        if (!bytes)
+        message = static_cast<const char *>(link->receivedData());
+        if (!message)
             return 0;
-        buffer.resize(static_cast<size_t>(count));
-        std::memcpy(buffer.data(), bytes, static_cast<size_t>(count));
+        // The test hook flips a byte on the way in, as a faulty link would.
         if (receiving && corruptionPending && count > 100) {
             corruptionPending = false;
-            buffer.back() ^= 0x01;
+            storage.assign(message, message + count);
+            storage.back() ^= 0x01;
+            message = storage.data();
         }
         return count;
     } catch (const qelvan::IModuleConnection::ConnectionException &) {
@@ -352,12 +368,24 @@ void FTCommunicator::connectionBroken()
     int32_t current = currentState.load(std::memory_order_acquire);
     while (current != Stopping && !currentState.compare_exchange_weak(current, Idle, std::memory_order_acq_rel)) {
     }
-    closeConnection();
+    closeBrokenConnection();
+    {
+        std::lock_guard<std::mutex> guard(connectionLock);
+        brokenConnection = connection.exchange(nullptr, std::memory_order_acq_rel);
+    }
     emit connectionError();
+}
+
+void FTCommunicator::closeBrokenConnection()
+{
+    if (brokenConnection)
+        brokenConnection->close();
+    brokenConnection = nullptr;
 }
 
 void FTCommunicator::closeConnection()
 {
+    closeBrokenConnection();
     qelvan::IModuleConnection *link = nullptr;
     {
         std::lock_guard<std::mutex> guard(connectionLock);

@@ -61,6 +61,8 @@ public:
     // IFileTransferCommunicator, called by the engine on this thread.
     bool send(const char *data, size_t length, bool flag) override;
     int receive(std::vector<char> &buffer, bool flag) override;
+    // Lends the connection's own bytes: a data packet is written to its file from there.
+    int receiveMessage(std::vector<char> &storage, const char *&message, bool flag) override;
 
 signals:
     void connectionSuccess();
@@ -78,6 +80,7 @@ private:
     void runCommands();
     void connectionBroken();
     void closeConnection();
+    void closeBrokenConnection();
     // Wakes this thread out of the idle wait and out of waitForMessage.
     void signalThread(bool wakeConnection);
     void idleWait(int timeoutMs);
@@ -86,6 +89,9 @@ private:
     FTSession *session;
     std::atomic<int32_t> currentState{Idle};
     std::atomic<qelvan::IModuleConnection *> connection{nullptr};
+    // A connection that failed during a pass, closed once the pass is over: the engine may
+    // still hold a message it lent. This thread's only, or after it ended.
+    qelvan::IModuleConnection *brokenConnection = nullptr;
     std::atomic<FTSender *> sender{nullptr};
     std::atomic<FTReceiver *> receiver{nullptr};
     CommandQueue commands;

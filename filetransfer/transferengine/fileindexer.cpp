@@ -136,15 +136,16 @@ void FileIndexer::examineFolder(const QueuedPath &item, const PathState &state)
     }
 }
 
-void FileIndexer::examineFile(const QueuedPath &item, const PathState &state)
+void FileIndexer::examineFile(QueuedPath &item, const PathState &state)
 {
     // A path that cannot be read is still reported, with size 0: its sending fails visibly.
     const int64_t size = state.size;
     const int64_t modified = state.modified;
     total.fetch_add(static_cast<uint64_t>(size));
-    const std::string relative = item.path.size() > item.rootLength ? item.path.substr(item.rootLength)
-                                                                    : std::string();
-    auto entry = std::make_unique<FileInfo>(FileInfo::plainFile(item.path, relative, size, modified, state.attributes));
+    std::string relative = item.path.size() > item.rootLength ? item.path.substr(item.rootLength) : std::string();
+    // The queued path is not needed again: it becomes the entry's.
+    auto entry = std::make_unique<FileInfo>(
+        FileInfo::plainFile(std::move(item.path), std::move(relative), size, modified, state.attributes));
     if (listener)
         listener->entryIndexed(std::move(entry));
 }

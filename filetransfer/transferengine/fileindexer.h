@@ -73,7 +73,8 @@ private:
     bool mayGoOn() const { return running.load() && !stopRequested(); }
     void walk();
     void examineFolder(const QueuedPath &item, const PathState &state);
-    void examineFile(const QueuedPath &item, const PathState &state);
+    // Takes the item's path for the entry it reports.
+    void examineFile(QueuedPath &item, const PathState &state);
     // Platform layer.
     static PathState pathState(const std::string &path);
     static PathState stateOf(const struct stat &st, const std::string &name);

@@ -27,12 +27,12 @@ FileInfo::FileInfo(const std::string &localPath, const std::string &relativePath
     }
 }
 
-FileInfo FileInfo::plainFile(const std::string &localPath, const std::string &relativePath, int64_t size,
+FileInfo FileInfo::plainFile(std::string localPath, std::string relativePath, int64_t size,
                              int64_t modifiedTime, uint32_t attributes)
 {
     FileInfo info;
-    info.localPath = localPath;
-    info.relativePath = relativePath;
+    info.localPath = std::move(localPath);
+    info.relativePath = std::move(relativePath);
     std::replace(info.localPath.begin(), info.localPath.end(), '/', '\\');
     std::replace(info.relativePath.begin(), info.relativePath.end(), '/', '\\');
     info.size = size;

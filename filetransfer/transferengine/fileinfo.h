@@ -12,7 +12,7 @@ struct FileInfo {
     FileInfo(const std::string &localPath, const std::string &relativePath, int64_t size,
              int64_t modifiedTime, bool isDirectory);
     // A plain file whose attributes were read together with its size and time.
-    static FileInfo plainFile(const std::string &localPath, const std::string &relativePath, int64_t size,
+    static FileInfo plainFile(std::string localPath, std::string relativePath, int64_t size,
                               int64_t modifiedTime, uint32_t attributes);
 
     std::string localPath;

@@ -15,6 +15,8 @@ void FileManager::resetCounters()
     nextChunk = 0;
     chunkCount = 0;
     chunksUnacked = 0;
+    readAheadEnd = 0;
+    writebackStart = 0;
 }
 
 bool FileManager::openForReading()
@@ -33,6 +35,7 @@ bool FileManager::openForReading()
         return false;
     }
     openMode = OpenMode::Read;
+    file.adviseSequential();
     chunkCount = (size + chunkSize - 1) / chunkSize;
     chunksUnacked = chunkCount;
     failed = false;
@@ -49,6 +52,12 @@ int FileManager::readChunk(char *buffer, int64_t capacity)
         return 0;
     }
     const int64_t wanted = std::min(chunkSize, size - offset);
+    // The disk reads the next stretch while this one goes out on the socket.
+    if (offset + ReadAheadSpan / 2 >= readAheadEnd && readAheadEnd < size) {
+        const int64_t from = std::max(offset, readAheadEnd);
+        file.readAhead(from, offset + ReadAheadSpan - from);
+        readAheadEnd = offset + ReadAheadSpan;
+    }
     int64_t got = 0;
     try {
         if (position != offset) {
@@ -146,6 +155,10 @@ bool FileManager::writeAt(int64_t position, const char *data, int64_t length)
         return false;
     }
     this->position += length;
+    if (this->position - writebackStart >= WritebackStep) {
+        file.startWriteback(writebackStart, this->position - writebackStart);
+        writebackStart = this->position;
+    }
     return true;
 }
 

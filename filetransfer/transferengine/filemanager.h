@@ -21,6 +21,11 @@ public:
     enum class OpenMode { None, Read, Create, Append };
 
     static constexpr int64_t ChunkSize = 20480;
+    // How far ahead of the chunk being read the disk is kept busy.
+    static constexpr int64_t ReadAheadSpan = 4 << 20;
+    // Received data go to the disk in steps of this size while the rest arrives, so that the
+    // sync before a big file takes its name has little left to wait for.
+    static constexpr int64_t WritebackStep = 8 << 20;
 
     explicit FileManager(const FileInfo &info);
     FileManager(const FileManager &) = delete;
@@ -81,6 +86,8 @@ public:
     std::atomic<bool> verified{false};
 
 private:
+    int64_t readAheadEnd = 0;  // end of the stretch last asked for
+    int64_t writebackStart = 0; // where the data not yet handed to the disk begin
     void resetCounters();
     void restoreTimeAndAttributes();
     bool closeFile(bool flush);

@@ -88,7 +88,37 @@ void FTPacket::reset()
     data = nullptr;
 }
 
+size_t FTPacket::headSize() const
+{
+    size_t bytes = sizeof(type);
+    if (!hasFileID(type))
+        return bytes;
+    bytes += sizeof(fileID);
+    if (hasHeader(type))
+        bytes += sizeof(kind) + sizeof(size) + sizeof(attributes) + sizeof(modifiedTime) + sizeof(nameLength)
+                 + name.size();
+    if (type == Error)
+        bytes += sizeof(errorType);
+    if (!hasPosition(type))
+        return bytes;
+    bytes += sizeof(position);
+    if (hasData(type))
+        bytes += sizeof(dataLength);
+    return bytes;
+}
+
 void FTPacket::encode(std::vector<char> &out) const
+{
+    encodeHead(out);
+    const uint32_t length = hasData(type) && data ? dataLength : 0;
+    if (length) {
+        const size_t at = out.size();
+        out.resize(at + length);
+        std::memcpy(out.data() + at, data, length);
+    }
+}
+
+void FTPacket::encodeHead(std::vector<char> &out) const
 {
     put(out, type);
     if (!hasFileID(type))
@@ -109,13 +139,7 @@ void FTPacket::encode(std::vector<char> &out) const
     put(out, position);
     if (!hasData(type))
         return;
-    const uint32_t length = data ? dataLength : 0;
-    put(out, length);
-    if (length) {
-        const size_t at = out.size();
-        out.resize(at + length);
-        std::memcpy(out.data() + at, data, length);
-    }
+    put<uint32_t>(out, data ? dataLength : 0u);
 }
 
 void FTPacket::decode(const char *message, size_t length)

@@ -40,6 +40,10 @@ public:
     // Appends the packet's wire form to out. The name length is taken from name, the
     // data from data and dataLength.
     void encode(std::vector<char> &out) const;
+    // Appends everything before the data block; with the data bytes behind it, the same as
+    // encode. headSize() is its length, so data can be read into place behind it.
+    void encodeHead(std::vector<char> &out) const;
+    size_t headSize() const;
     // Resets every field, then reads what the message holds; never reads past length.
     void decode(const char *message, size_t length);
     void reset();

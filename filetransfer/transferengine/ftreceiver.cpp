@@ -101,7 +101,8 @@ int FTReceiver::receivePump()
         finishTransfer();
         return 1;
     }
-    const int length = communicator->receive(inputBuffer, true);
+    const char *message = nullptr;
+    const int length = communicator->receiveMessage(inputBuffer, message, true);
     if (length < 1) {
         if (reported)
             return 1;
@@ -112,7 +113,8 @@ int FTReceiver::receivePump()
         completions.waitForResults(CompletionPollMs);
         return 1;
     }
-    workingPacket.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
+    // The data are written from where the connection received them.
+    workingPacket.decode(message, static_cast<size_t>(length));
     handle(workingPacket);
     return length;
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -55,7 +56,6 @@ FTSender::FTSender(IFileTransferCommunicator *communicator, IFileTransferManager
     : communicator(communicator)
     , listener(listener)
     , clock(std::move(tickSource))
-    , readBuffer(FileManager::ChunkSize)
     , fileIDBase(static_cast<uint64_t>(std::time(nullptr)) << 32)
 {
     lastSendTime = lastHeardTime = clock.now();
@@ -82,6 +82,16 @@ int FTSender::sendPacket(const FTPacket &packet)
     packet.encode(outputBuffer);
     communicator->send(outputBuffer.data(), outputBuffer.size(), false);
     return static_cast<int>(outputBuffer.size());
+}
+
+int FTSender::sendInPlace(const FTPacket &packet, size_t head)
+{
+    outputBuffer.clear();
+    packet.encodeHead(outputBuffer);
+    std::memcpy(packetBuffer.data(), outputBuffer.data(), head);
+    const size_t length = head + packet.dataLength;
+    communicator->send(packetBuffer.data(), length, false);
+    return static_cast<int>(length);
 }
 
 int FTSender::sendControl(uint8_t type, uint64_t fileID)
@@ -273,17 +283,9 @@ int FTSender::sendStep()
     if (holdsEndForPartner(file))
         return sent;
     const int64_t offset = file->nextChunk * file->chunkSize;
-    const int read = file->readChunk(readBuffer.data(), static_cast<int64_t>(readBuffer.size()));
-    if (read < 0) {
-        sent += sendControl(FTPacket::Error, file->fileID);
-        failFile(file, true, 0);
-        return sent;
-    }
-    if (file->digest && read > 0)
-        file->digest->add(offset, readBuffer.data(), static_cast<size_t>(read), file->localPath);
-
     FTPacket &packet = dataPacket;
     packet.type = resumed ? (FTPacket::Header | FTPacket::ResumeFlag) : (offset == 0 ? FTPacket::Header : 0);
+    packet.type |= FTPacket::Data;
     packet.fileID = file->fileID;
     packet.position = static_cast<uint64_t>(offset);
     if (packet.type & FTPacket::Header) {
@@ -293,14 +295,29 @@ int FTSender::sendStep()
         packet.modifiedTime = static_cast<uint64_t>(file->modifiedTime);
         packet.name = file->relativePath;
     }
+    // The chunk is read straight into its place behind the packet's head: no copy of it
+    // is made on the way to the connection.
+    const size_t head = packet.headSize();
+    const int64_t capacity = std::max(file->chunkSize, FileManager::ChunkSize);
+    if (packetBuffer.size() < head + static_cast<size_t>(capacity))
+        packetBuffer.resize(head + static_cast<size_t>(capacity));
+    const int read = file->readChunk(packetBuffer.data() + head, capacity);
+    if (read < 0) {
+        sent += sendControl(FTPacket::Error, file->fileID);
+        failFile(file, true, 0);
+        return sent;
+    }
+    if (file->digest && read > 0)
+        file->digest->add(offset, packetBuffer.data() + head, static_cast<size_t>(read), file->localPath);
     packet.data = nullptr;
     packet.dataLength = 0;
     if (read > 0) {
-        packet.type |= FTPacket::Data;
-        packet.data = readBuffer.data();
+        packet.data = packetBuffer.data() + head;
         packet.dataLength = static_cast<uint32_t>(read);
         ++unackedDataPackets;
         ++file->packetsInFlight;
+    } else {
+        packet.type = static_cast<uint8_t>(packet.type & ~FTPacket::Data);
     }
     bool nothingToAwait = false;
     if (read < file->chunkSize || file->nextChunk >= file->chunkCount) {
@@ -319,7 +336,7 @@ int FTSender::sendStep()
     }
     if (packet.type & FTPacket::EndOfFile)
         sent += sendDigest(file);
-    sent += sendPacket(packet);
+    sent += read > 0 ? sendInPlace(packet, head) : sendPacket(packet);
     if (nothingToAwait)
         completeFile(file);
     return sent;
@@ -357,13 +374,14 @@ int FTSender::receivePump()
 {
     if (finishedReceived || (cancelRequested && cancelAcknowledged))
         return 0;
-    const int length = communicator->receive(inputBuffer, false);
+    const char *message = nullptr;
+    const int length = communicator->receiveMessage(inputBuffer, message, false);
     if (length < 1)
         return length;
     std::lock_guard<SpinLock> guard(lock);
     lastHeardTime = clock.now();
     FTPacket &packet = controlPacket;
-    packet.decode(inputBuffer.data(), std::min(inputBuffer.size(), static_cast<size_t>(length)));
+    packet.decode(message, static_cast<size_t>(length));
     if (extensions.note(packet))
         return length;
     switch (packet.type) {

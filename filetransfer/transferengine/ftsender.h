@@ -76,6 +76,8 @@ private:
     FileManager *findFile(uint64_t fileID) const;
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     int sendPacket(const FTPacket &packet);
+    // Sends a data packet whose data were read into packetBuffer behind its head.
+    int sendInPlace(const FTPacket &packet, size_t head);
     int sendControl(uint8_t type, uint64_t fileID = 0);
     bool holdsEndForPartner(const FileManager *file);
     int sendDigest(FileManager *file);
@@ -113,7 +115,7 @@ private:
     FTPacket controlPacket;
     std::vector<char> outputBuffer;
     std::vector<char> inputBuffer;
-    std::vector<char> readBuffer;
+    std::vector<char> packetBuffer; // a data packet: its head, then the chunk read into place
     SpinLock lock;
     std::vector<std::unique_ptr<FileManager>> activeFiles;
     std::vector<std::unique_ptr<FileManager>> finishedFiles;

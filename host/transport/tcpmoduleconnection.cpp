@@ -7,6 +7,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -27,6 +28,13 @@ uint32_t readLength(const char *at)
 
 // Unread bytes kept at most while a send waits for room; the partner's acknowledgements are small.
 constexpr size_t MaxBuffered = 64u << 20;
+// One read takes up to this much; a stream of 20 KiB packets is read a dozen at a time.
+constexpr size_t ReadSpace = 256u << 10;
+constexpr size_t InitialBuffer = 1u << 20;
+// What the kernel may hold per direction: a whole window of data packets (101 of about
+// 20 KiB) in flight, and room to spare, so the sender never waits on the acknowledgements'
+// round trip. The kernel caps it at its own maximum.
+constexpr int SocketBuffer = 4 << 20;
 
 // A partner that vanished without closing (power loss, a pulled cable) is noticed after
 // about two minutes of silence instead of never: 60 s idle, then 6 probes 10 s apart.
@@ -49,11 +57,16 @@ std::atomic<qint64> TcpModuleConnection::rateLimit{0};
 TcpModuleConnection::TcpModuleConnection(int socket, std::string sessionId, std::string remoteVersion,
                                          const QByteArray &leftover)
     : fd(socket), wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), session(std::move(sessionId)),
-      version(std::move(remoteVersion)), incoming(leftover.constBegin(), leftover.constEnd())
+      version(std::move(remoteVersion)),
+      incoming(std::max(InitialBuffer, static_cast<size_t>(leftover.size()) + ReadSpace)),
+      incomingEnd(static_cast<size_t>(leftover.size()))
 {
+    std::copy(leftover.constBegin(), leftover.constEnd(), incoming.begin());
     if (wakeFd < 0)
         broken = true;
     enableKeepAlive(fd);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &SocketBuffer, sizeof(SocketBuffer));
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &SocketBuffer, sizeof(SocketBuffer));
 }
 
 TcpModuleConnection::~TcpModuleConnection()
@@ -106,7 +119,7 @@ void TcpModuleConnection::send(const void *data, int length, int)
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && stalled.elapsed() < SendStallMs) {
             // Read while waiting, so that two ends sending at once cannot block each other.
             pollfd entry{fd, POLLOUT | POLLIN, 0};
-            if (::poll(&entry, 1, 100) > 0 && (entry.revents & POLLIN) && incoming.size() < MaxBuffered && !fill())
+            if (::poll(&entry, 1, 100) > 0 && (entry.revents & POLLIN) && unread() < MaxBuffered && !fill(true))
                 fail();
             continue;
         }
@@ -132,25 +145,54 @@ void TcpModuleConnection::keepRate(size_t bytes)
 
 bool TcpModuleConnection::hasWholeMessage() const
 {
-    const size_t available = incoming.size() - incomingStart;
-    if (available < 4)
+    if (unread() < 4)
         return false;
     const uint32_t length = readLength(incoming.data() + incomingStart);
-    return available - 4 >= length;
+    return unread() - 4 >= length;
 }
 
-bool TcpModuleConnection::fill()
+void TcpModuleConnection::releaseMessage()
 {
-    if (incomingStart > 0 && incomingStart * 2 >= incoming.size()) {
-        incoming.erase(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(incomingStart));
-        incomingStart = 0;
+    current = nullptr;
+    std::vector<char>().swap(retired);
+    if (incomingStart == incomingEnd)
+        incomingStart = incomingEnd = 0;
+}
+
+void TcpModuleConnection::makeRoom(bool keepLent)
+{
+    if (incoming.size() - incomingEnd >= ReadSpace)
+        return;
+    const size_t keep = unread();
+    const size_t needed = keep + ReadSpace;
+    // The announced message sits before incomingStart unless a growth retired its buffer.
+    const bool lentHere = keepLent && current && retired.empty();
+    if (!lentHere && needed <= incoming.size()) {
+        std::memmove(incoming.data(), incoming.data() + incomingStart, keep);
+    } else {
+        std::vector<char> larger(std::max(incoming.size(), needed));
+        std::copy(incoming.begin() + static_cast<std::ptrdiff_t>(incomingStart),
+                  incoming.begin() + static_cast<std::ptrdiff_t>(incomingEnd), larger.begin());
+        if (lentHere)
+            retired = std::move(incoming);
+        incoming = std::move(larger);
     }
+    incomingStart = 0;
+    incomingEnd = keep;
+}
+
+bool TcpModuleConnection::fill(bool keepLent)
+{
     for (;;) {
-        char chunk[65536];
-        const ssize_t count = ::recv(fd, chunk, sizeof(chunk), 0);
+        if (unread() >= MaxBuffered)
+            return true;
+        makeRoom(keepLent);
+        const size_t room = incoming.size() - incomingEnd;
+        const ssize_t count = ::recv(fd, incoming.data() + incomingEnd, room, 0);
         if (count > 0) {
-            incoming.insert(incoming.end(), chunk, chunk + count);
-            if (incoming.size() >= MaxBuffered)
+            incomingEnd += static_cast<size_t>(count);
+            // A short read emptied the socket; a full one may have left more than a message.
+            if (static_cast<size_t>(count) < room || hasWholeMessage())
                 return true;
             continue;
         }
@@ -164,16 +206,15 @@ int TcpModuleConnection::receive(int)
 {
     if (broken)
         fail();
-    if (!hasWholeMessage() && !fill() && !hasWholeMessage())
+    releaseMessage();
+    if (!hasWholeMessage() && !fill(false) && !hasWholeMessage())
         fail();
-    if (incoming.size() - incomingStart >= 4
-        && readLength(incoming.data() + incomingStart) > static_cast<uint32_t>(WireFormat::MaxDataFrame))
+    if (unread() >= 4 && readLength(incoming.data() + incomingStart) > static_cast<uint32_t>(WireFormat::MaxDataFrame))
         fail();
     if (!hasWholeMessage())
         return 0;
     const uint32_t length = readLength(incoming.data() + incomingStart);
-    const char *begin = incoming.data() + incomingStart + 4;
-    current.assign(begin, begin + length);
+    current = incoming.data() + incomingStart + 4;
     incomingStart += 4 + length;
     // An empty message reads as none; the engines never send one.
     return static_cast<int>(length);
@@ -183,6 +224,7 @@ bool TcpModuleConnection::waitForMessage(int timeoutMs)
 {
     if (broken)
         return false;
+    releaseMessage();
     if (hasWholeMessage())
         return true;
     pollfd entries[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -193,7 +235,7 @@ bool TcpModuleConnection::waitForMessage(int timeoutMs)
         [[maybe_unused]] const ssize_t drained = ::read(wakeFd, &count, sizeof(count));
     }
     if (entries[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-        if (!fill())
+        if (!fill(false))
             return true; // the next receive reports the failure
     }
     return hasWholeMessage();

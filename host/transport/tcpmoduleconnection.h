@@ -13,6 +13,9 @@
 // boundaries. receive never blocks; waitForMessage waits on the socket and on an eventfd that
 // wake() signals from any thread. Any failure (reset, end of stream, an oversized frame, a send
 // that cannot progress for a minute) marks the connection broken and raises ConnectionException.
+// The socket is read in large blocks straight into one buffer, and receivedData points into it:
+// a message is never copied. Its bytes stay valid until the next receive or waitForMessage,
+// across any number of sends.
 class TcpModuleConnection final : public qelvan::IModuleConnection
 {
 public:
@@ -28,7 +31,7 @@ public:
     int receive(int flags) override;
     bool waitForMessage(int timeoutMs) override;
     void wake() override;
-    const void *receivedData() const override { return current.data(); }
+    const void *receivedData() const override { return current; }
     bool isUsable() const override { return !broken.load(); }
     void close() override;
 
@@ -39,8 +42,14 @@ public:
     static void setRateLimit(qint64 bytesPerSecond) { rateLimit.store(bytesPerSecond); }
 
 private:
-    // Reads what the socket holds; false at the end of the stream or on an error.
-    bool fill();
+    // Reads what the socket holds, up to the buffer's room; false at the end of the stream or
+    // on an error. keepLent: the message last announced must stay where it is.
+    bool fill(bool keepLent);
+    // Room for one more read at the end of the buffer, moving or growing it as allowed.
+    void makeRoom(bool keepLent);
+    // The announced message is no longer needed: its bytes and any retired buffer may go.
+    void releaseMessage();
+    size_t unread() const { return incomingEnd - incomingStart; }
     bool hasWholeMessage() const;
     [[noreturn]] void fail();
     void keepRate(size_t bytes);
@@ -51,9 +60,13 @@ private:
     int wakeFd = -1;
     std::string session;
     std::string version;
+    // Bytes read and not yet announced are incoming[incomingStart, incomingEnd).
     std::vector<char> incoming;
     size_t incomingStart = 0;
-    std::vector<char> current;
+    size_t incomingEnd = 0;
+    const char *current = nullptr;
+    // The buffer the announced message lives in, when a send had to grow the buffer under it.
+    std::vector<char> retired;
     std::atomic<bool> broken{false};
     qint64 sentBytes = 0;
     qint64 firstSendMs = -1;

@@ -48,6 +48,13 @@ public:
     bool syncData();
     // Brings everything written on the file's file system to the disk; false when refused.
     bool syncFileSystem();
+    // Tells the system the file will be read from start to end, and to read the given range
+    // into its cache in the background. Advice only: nothing is reported.
+    void adviseSequential();
+    void readAhead(int64_t offset, int64_t count);
+    // Starts writing the given range of a file open for writing to the disk without waiting
+    // for it, so that a later syncData has little left to do. Advice only.
+    void startWriteback(int64_t offset, int64_t count);
     // The device the open file lies on, 0 when it cannot be told.
     uint64_t device() const;
 

@@ -17,8 +17,11 @@ EngineFixture::EngineFixture()
     pipe.setTap([this](MemoryPipe::Side from, const char *data, size_t length) {
         FTPacket packet;
         packet.decode(data, length);
+        std::vector<char> again;
+        packet.encode(again);
         wire.push_back(WirePacket{from, packet.type, packet.fileID, packet.position, packet.size,
-                                  packet.dataLength, packet.name, packet.errorType});
+                                  packet.dataLength, packet.name, packet.errorType,
+                                  again == std::vector<char>(data, data + length)});
     });
 }
 

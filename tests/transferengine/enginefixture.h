@@ -35,6 +35,7 @@ protected:
         uint32_t dataLength = 0;
         std::string name;
         uint8_t errorType = 0;
+        bool exact = false; // the message is the packet's encoding, not a byte more or less
     };
 
     EngineFixture();

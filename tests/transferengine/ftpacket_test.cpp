@@ -122,6 +122,18 @@ TEST_P(FTPacketLayout, DecodesWhatItEncodesAndIgnoresTrailingBytes)
     EXPECT_EQ(again, std::vector<char>(bytes.begin(), bytes.begin() + static_cast<long>(length)));
 }
 
+// The sender reads a chunk straight into place behind the head: head and data together
+// must be the packet, and headSize must say where the data begin.
+TEST_P(FTPacketLayout, HeadThenDataIsThePacket)
+{
+    const FTPacket packet = packetOf(GetParam());
+    std::vector<char> head;
+    packet.encodeHead(head);
+    EXPECT_EQ(head.size(), packet.headSize());
+    head.insert(head.end(), GetParam().data.begin(), GetParam().data.end());
+    EXPECT_EQ(head, fromHex(GetParam().hex));
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, FTPacketLayout, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.label); });
 

@@ -133,6 +133,7 @@ TEST_P(PacketTypes, OfEachFileSize)
     EXPECT_EQ(typesSentBy(SenderSide), expected);
     std::vector<uint64_t> positions;
     for (const auto &p : sentBy(SenderSide)) {
+        EXPECT_TRUE(p.exact) << "packet of type " << int(p.type) << " at " << p.position;
         if (p.type != FTPacket::Finished)
             positions.push_back(p.position);
     }

@@ -129,6 +129,24 @@ bool File::syncFileSystem()
     return handle != -1 && ::syncfs(handle) == 0;
 }
 
+void File::adviseSequential()
+{
+    if (handle != -1)
+        ::posix_fadvise(handle, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+void File::readAhead(int64_t offset, int64_t count)
+{
+    if (handle != -1 && offset >= 0 && count > 0)
+        ::posix_fadvise(handle, static_cast<off_t>(offset), static_cast<off_t>(count), POSIX_FADV_WILLNEED);
+}
+
+void File::startWriteback(int64_t offset, int64_t count)
+{
+    if (handle != -1 && writable && offset >= 0 && count > 0)
+        ::sync_file_range(handle, static_cast<off64_t>(offset), static_cast<off64_t>(count), SYNC_FILE_RANGE_WRITE);
+}
+
 uint64_t File::device() const
 {
     struct stat st;
