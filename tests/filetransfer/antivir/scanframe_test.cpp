@@ -32,7 +32,8 @@ protected:
         TransferUiFixture::TearDown();
     }
 
-    // Receives the files; returns the session once the transfer has finished.
+    // Receives the files; returns the session once the transfer has finished. The paths the files
+    // arrived at are kept in receivedPaths: by the time this returns, a scan may already have renamed them.
     FTSession *receive(const QList<QByteArray> &contents)
     {
         std::vector<int64_t> sizes;
@@ -47,6 +48,7 @@ protected:
         for (int i = 0; i < contents.size(); ++i) {
             managers.push_back(fileOf(session, static_cast<size_t>(i)));
             const QString received = rowPath(session->frame(), i);
+            receivedPaths.append(received);
             QDir().mkpath(QFileInfo(received).absolutePath());
             QFile file(received);
             if (file.open(QIODevice::WriteOnly))
@@ -75,6 +77,8 @@ protected:
         return notices;
     }
 
+    QStringList receivedPaths;
+
     static QTreeWidgetItem *row(TransferFrame *frame, int i) { return tree(frame)->topLevelItem(i); }
     static QString rowPath(TransferFrame *frame, int i)
     {
@@ -100,8 +104,9 @@ TEST_F(ScanFrameTest, TestVirusFoundByClamAvIsRenamedAndMarked)
     FTSession *session = receive({"harmless text", antivirtest::eicar()});
     ASSERT_NE(session, nullptr);
     TransferFrame *frame = session->frame();
-    const QString clean = rowPath(frame, 0);
-    const QString virus = rowPath(frame, 1);
+    // Guards a test fault: the paths were read from the rows after the scan had already renamed the file.
+    const QString clean = receivedPaths.value(0);
+    const QString virus = receivedPaths.value(1);
     ASSERT_TRUE(waitFor([&] { return frame->state() == TransferFrame::StateScanCompleted; }));
 
     EXPECT_TRUE(QFileInfo::exists(clean));

@@ -483,7 +483,11 @@ TEST_F(ReceivingSession, ABrokenTransferLeavesItsFilesRecordedForThePartner)
     peer->post([](FTSender *engine, FTReceiver *) { engine->sendPump(4); });
     const QString bigPart = receivedFolder() + QStringLiteral("/sub/big.bin.part");
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(bigPart).size() >= 3 * 20480; }));
-    ASSERT_EQ(readFile(receivedFolder() + QStringLiteral("/a.txt")), small);
+    // Guards a test fault: the small file gets its final name off the connection thread, so it may
+    // still be "a.txt.part" while the big one grows.
+    const QString smallFinal = receivedFolder() + QStringLiteral("/a.txt");
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(smallFinal); }));
+    EXPECT_EQ(readFile(smallFinal), small);
 
     const std::string target = libraryPath(receivedFolder()) + "\\";
     ResumeRecords &records = context().resumeRecords;
