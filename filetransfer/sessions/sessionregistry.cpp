@@ -272,10 +272,12 @@ void SessionRegistry::destroyAll()
     leaving.insert(leaving.end(), retired.begin(), retired.end());
     entries.clear();
     retired.clear();
-    for (FTSession *session : leaving) {
+    // Every frame lets go before any session goes: a frame's last refresh reads all frames
+    // of the window, and through them their sessions.
+    for (FTSession *session : leaving)
         session->detachFrame();
+    for (FTSession *session : leaving)
         delete session;
-    }
     delete dialog.data();
     dialog = nullptr;
 }

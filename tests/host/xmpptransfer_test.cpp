@@ -620,9 +620,12 @@ TEST_F(XmppTransfer, AContactRenamedOrRemovedAfterLoginChangesAtOnce)
     const QByteArray aliceLogin = "alice@localhost/host";
     QList<QByteArray> changes;
     bool aliceLinked = false;
-    QObject::connect(&transport, &HostTransport::contactChanged, [&](const QByteArray &id) { changes << id; });
-    QObject::connect(&transport, &HostTransport::linkUp, [&](const QByteArray &key) { aliceLinked |= key == aliceLogin; });
-    QObject::connect(&transport, &HostTransport::linkDown, [&](const QByteArray &key) {
+    // Goes before the locals the handlers use: the transport still reports while it shuts down.
+    QObject watcher;
+    QObject::connect(&transport, &HostTransport::contactChanged, &watcher, [&](const QByteArray &id) { changes << id; });
+    QObject::connect(&transport, &HostTransport::linkUp, &watcher,
+                     [&](const QByteArray &key) { aliceLinked |= key == aliceLogin; });
+    QObject::connect(&transport, &HostTransport::linkDown, &watcher, [&](const QByteArray &key) {
         if (key == aliceLogin) {
             aliceLinked = false;
             // Reported offline while the plugin can still look the contact up.

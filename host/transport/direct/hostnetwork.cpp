@@ -174,9 +174,16 @@ void HostNetwork::reconnect()
             connecting.insert(login.key);
             const QByteArray key = login.key;
             const QList<QByteArray> introduction{"link", ownUserId, ownLoginKey, key};
-            QThreadPool::globalInstance()->start(handedOver([this, key, to, introduction] {
+            // A host that exits mid-handshake frees its key before the task ends: the task
+            // keeps its own copies of what the handshake reads.
+            auto ownIdentity = std::make_shared<const ProfileCertificate>(*to.identity);
+            auto ownSecret = to.secret ? std::make_shared<const QByteArray>(*to.secret) : nullptr;
+            QThreadPool::globalInstance()->start(handedOver([this, key, to, introduction, ownIdentity, ownSecret] {
+                ClientHandshake::Target own = to;
+                own.identity = ownIdentity.get();
+                own.secret = ownSecret.get();
                 auto result = std::make_shared<ClientHandshake::Result>();
-                if (!ClientHandshake::run(to, introduction, ConnectTimeoutMs, *result))
+                if (!ClientHandshake::run(own, introduction, ConnectTimeoutMs, *result))
                     result->fd = -1;
                 QMetaObject::invokeMethod(this, handedOver([this, key, result] { onOutgoingLink(key, result); }),
                                           Qt::QueuedConnection);
