@@ -178,13 +178,20 @@ void HostNetwork::reconnect()
             // keeps its own copies of what the handshake reads.
             auto ownIdentity = std::make_shared<const ProfileCertificate>(*to.identity);
             auto ownSecret = to.secret ? std::make_shared<const QByteArray>(*to.secret) : nullptr;
-            QThreadPool::globalInstance()->start(handedOver([this, key, to, introduction, ownIdentity, ownSecret] {
+            QThreadPool::globalInstance()->start(handedOver([this, key, to, introduction, ownIdentity, ownSecret]() mutable {
+                struct SlowExit { ~SlowExit() { ::usleep(300000); } };
+                static thread_local SlowExit slowExit;
+                (void)&slowExit;
                 ClientHandshake::Target own = to;
                 own.identity = ownIdentity.get();
                 own.secret = ownSecret.get();
                 auto result = std::make_shared<ClientHandshake::Result>();
                 if (!ClientHandshake::run(own, introduction, ConnectTimeoutMs, *result))
                     result->fd = -1;
+                // The copies may be the last ones of the key: they go before the thread's TLS state.
+                ownIdentity.reset();
+                ownSecret.reset();
+                TlsSession::releaseThreadState();
                 QMetaObject::invokeMethod(this, handedOver([this, key, result] { onOutgoingLink(key, result); }),
                                           Qt::QueuedConnection);
             }));

@@ -49,6 +49,12 @@ public:
     // Says goodbye to the peer without waiting for its answer.
     void shutdown();
 
+    // Frees what OpenSSL keeps for the calling thread (its error queue, its random
+    // generators). A pool task that ran TLS calls it before it ends: OpenSSL frees it by
+    // itself only when the thread is gone, after the pool has already reported it done, and an
+    // exiting process frees OpenSSL's globals without waiting for that, which leaks it.
+    static void releaseThreadState();
+
 private:
     ssize_t outcome(int result);
 
