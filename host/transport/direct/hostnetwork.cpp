@@ -179,9 +179,6 @@ void HostNetwork::reconnect()
             auto ownIdentity = std::make_shared<const ProfileCertificate>(*to.identity);
             auto ownSecret = to.secret ? std::make_shared<const QByteArray>(*to.secret) : nullptr;
             QThreadPool::globalInstance()->start(handedOver([this, key, to, introduction, ownIdentity, ownSecret]() mutable {
-                struct SlowExit { ~SlowExit() { ::usleep(300000); } };
-                static thread_local SlowExit slowExit;
-                (void)&slowExit;
                 ClientHandshake::Target own = to;
                 own.identity = ownIdentity.get();
                 own.secret = ownSecret.get();
