@@ -18,8 +18,10 @@ public:
         Resume = 0x2, // the receiver offers partial files for the sender to continue
     };
 
-    // Partial-file offers one transfer makes or takes at most.
+    // Partial-file offers one transfer makes or takes at most, and the longest name one
+    // may carry.
     static constexpr size_t MaxPartialOffers = 10000;
+    static constexpr size_t MaxOfferedNameBytes = 4096;
 
     // Features this side offers; 0 makes a plain engine.
     void offer(uint64_t features) { offered = features; }

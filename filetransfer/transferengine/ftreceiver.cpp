@@ -111,6 +111,8 @@ void FTReceiver::offerPartials()
     for (const std::string &name : recordedPartials) {
         if (offeredPartials.size() >= FTExtensions::MaxPartialOffers)
             break;
+        if (name.size() > FTExtensions::MaxOfferedNameBytes)
+            continue;
         if (offeredPartials.count(name) || !isSafeName(name) || !accepted.mayAdmit(name)
             || (inFolder && !staysInside(name)))
             continue;
@@ -373,8 +375,9 @@ FileManager *FTReceiver::continueOffered(const FTPacket &packet, const std::stri
     if (!accepted.admit(name, packet.size))
         return nullptr;
     FileManager *file = createFile(packet);
-    // A whole file only has its end confirmed.
-    if (!offered || (held.whole && (packet.position != packet.size || (packet.type & FTPacket::Data))))
+    // A whole file only has its end confirmed; a ".part" is never cut by a smaller size.
+    if (!offered || packet.size < packet.position
+        || (held.whole && (packet.position != packet.size || (packet.type & FTPacket::Data))))
         return file;
     file->continuedFrom = held.length;
     if (held.whole) {

@@ -380,7 +380,8 @@ void FTSender::takeOffer(const FTPacket &packet)
         || offers.size() >= FTExtensions::MaxPartialOffers)
         return;
     PartialOffer offer;
-    if (!packet.data || packet.dataLength != offer.digest.size() || packet.position > static_cast<uint64_t>(INT64_MAX))
+    if (!packet.data || packet.dataLength != offer.digest.size() || packet.position > static_cast<uint64_t>(INT64_MAX)
+        || packet.name.size() > FTExtensions::MaxOfferedNameBytes)
         return;
     std::copy(packet.data, packet.data + packet.dataLength, offer.digest.begin());
     offer.length = static_cast<int64_t>(packet.position);

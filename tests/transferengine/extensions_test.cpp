@@ -620,6 +620,7 @@ TEST_F(Extensions, TheReceiverContinuesOnlyWhatItOfferedWhereItOfferedIt)
         {"a name not offered", continued, "stranger.bin", 40960},
         {"data for a whole file", continued | FTPacket::EndOfFile, "whole.bin", 30000},
         {"a whole file short of its end", FTPacket::Header | FTPacket::ResumeFlag | FTPacket::EndOfFile, "whole.bin", 20480},
+        {"a size below what is held", continued, "own.bin", 40960},
     };
     const QByteArray own = pattern(100000, 11);
     const QByteArray whole = pattern(30000, 12);
@@ -637,7 +638,9 @@ TEST_F(Extensions, TheReceiverContinuesOnlyWhatItOfferedWhereItOfferedIt)
         engine.start(lib(target), true);
         engine.holdPartials({"own.bin", "whole.bin"});
         sendToReceiver(announcement(Verify | Resume));
-        const uint64_t size = std::string(c.file) == "whole.bin" ? 30000 : 100000;
+        const uint64_t size = std::string(c.file) == "whole.bin"             ? 30000
+                              : std::string(c.name) == "a size below what is held" ? 20480
+                                                                                     : 100000;
         sendToReceiver(header(c.type, fileID, c.file, size, c.position, pattern(20480, 11)));
         while (engine.receivePump() > 0) {
         }
