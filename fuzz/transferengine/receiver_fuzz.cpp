@@ -10,10 +10,10 @@
 //   option bit 5: the receiver holds files of an earlier transfer to offer: its own
 //                 "held.bin.part", its own completed "whole.bin", names that lead out of
 //                 the target; "stranger.bin.part" is not its own and is never continued
+#include "quietlistener.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftreceiver.h"
-#include "transferengine/ifiletransfermanagerlistener.h"
 #include "transferengine/memorypipe.h"
 
 #include <lib_qelvan/filesystem.h>
@@ -34,27 +34,6 @@
 #include <vector>
 
 namespace {
-
-class QuietListener final : public IFileTransferManagerListener
-{
-public:
-    void sendingStarted(FileManager *) override {}
-    void sendingProgress(uint64_t, int64_t, int64_t) override {}
-    void sendingCompleted(uint64_t) override {}
-    void sendingCanceled(bool) override {}
-    void sendingPaused(bool, bool) override {}
-    void sendingPaused(uint64_t, bool, bool) override {}
-    void sendingError(uint64_t, bool, uint8_t) override {}
-    void receivingStarted(FileManager *) override {}
-    void receivingProgress(uint64_t, int64_t, int64_t) override {}
-    void receivingCompleted(uint64_t) override {}
-    void receivingCanceled(bool) override {}
-    void receivingPaused(bool, bool) override {}
-    void receivingPaused(uint64_t fileID, bool, bool) override { lastPaused = fileID; }
-    void receivingError(uint64_t, bool, uint8_t) override {}
-
-    uint64_t lastPaused = 0;
-};
 
 struct Workspace {
     QTemporaryDir base{QDir::tempPath() + QStringLiteral("/transferengine-fuzz-XXXXXX")};

@@ -8,11 +8,11 @@
 //   option bit 0: the sender offers resume as well as verification
 //   option bit 1: the receiver's answers come before the sender's first pump
 #include "transferengine/filedigest.h"
+#include "quietlistener.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftpacket.h"
 #include "transferengine/ftsender.h"
-#include "transferengine/ifiletransfermanagerlistener.h"
 #include "transferengine/memorypipe.h"
 
 #include <lib_qelvan/filesystem.h>
@@ -30,25 +30,6 @@
 #include <vector>
 
 namespace {
-
-class QuietListener final : public IFileTransferManagerListener
-{
-public:
-    void sendingStarted(FileManager *) override {}
-    void sendingProgress(uint64_t, int64_t, int64_t) override {}
-    void sendingCompleted(uint64_t) override {}
-    void sendingCanceled(bool) override {}
-    void sendingPaused(bool, bool) override {}
-    void sendingPaused(uint64_t, bool, bool) override {}
-    void sendingError(uint64_t, bool, uint8_t) override {}
-    void receivingStarted(FileManager *) override {}
-    void receivingProgress(uint64_t, int64_t, int64_t) override {}
-    void receivingCompleted(uint64_t) override {}
-    void receivingCanceled(bool) override {}
-    void receivingPaused(bool, bool) override {}
-    void receivingPaused(uint64_t, bool, bool) override {}
-    void receivingError(uint64_t, bool, uint8_t) override {}
-};
 
 std::string lib(const QString &path)
 {
