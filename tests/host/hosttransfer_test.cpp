@@ -1551,6 +1551,7 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     while (QFileInfo(part).size() < BigSize * 6 / 10 && clock.elapsed() < 120000)
         QThread::msleep(5);
     bob.kill();
+    const qint64 heldAtKill = QFileInfo(part).size();
     ASSERT_GE(QFileInfo(part).size(), BigSize * 6 / 10) << transcripts();
     ASSERT_LT(QFileInfo(part).size(), BigSize) << transcripts();
     const QString firstOutcome = outcomeOf(alice);
@@ -1590,8 +1591,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     alice.finish();
 
     const qint64 wire = capture.recorded().size();
-    std::cout << "[ figures  ] second transfer: " << wire << " bytes on the wire for a " << BigSize
-              << "-byte file held to " << QFileInfo(received(QStringLiteral("zbig/big.bin"))).size() << std::endl;
+    std::cout << "[ figures  ] sent again: " << wire << " bytes on the wire for a " << BigSize << "-byte file of which "
+              << heldAtKill << " were held" << std::endl;
     EXPECT_LT(wire, BigSize * 45 / 100) << "the big file was sent again from the start";
     EXPECT_TRUE(readFile(received(QStringLiteral("zbig/big.bin"))) == bigBytes);
     EXPECT_FALSE(QFileInfo::exists(part));
