@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,45 +50,48 @@ private:
     // What one look at a path tells.
     struct PathState {
         // Special: a pipe, socket or device, which cannot be sent. Link: only when not followed.
-        enum Kind { Missing, File, Folder, Special, Link } kind = Missing;
+        enum Kind : uint8_t { Missing, File, Folder, Special, Link } kind = Missing;
+        uint32_t attributes = 0xFFFFFFFF;
         int64_t size = 0;     // plain files only
         int64_t modified = 0; // seconds since 1970
-        uint32_t attributes = 0xFFFFFFFF;
-        FolderIdentity identity;
     };
-    struct QueuedPath {
-        std::string path;
-        // Length of the root its relative path is taken after; npos for a chosen item,
-        // whose root is decided when it is examined.
-        size_t rootLength = std::string::npos;
-        // Entries found in a folder are looked at while it is open: no path is resolved
-        // again from the root for each of them.
-        bool looked = false;
-        PathState state;
-    };
-    struct FolderEntry {
-        std::string name;
-        PathState state;
+    // The entries of one listed folder, waiting their turn in listing order. A whole
+    // folder is one queue item, its names kept in one string: 100,000 files are not
+    // 100,000 queued paths.
+    struct Listing {
+        struct Entry {
+            uint32_t nameOffset = 0; // into names, where the name ends with a 0
+            uint32_t nameLength = 0;
+            PathState state;
+        };
+        std::string folder; // ends with ""
+        // Length of the root the entries' relative paths are taken after.
+        size_t rootLength = 0;
+        std::string names;
+        std::vector<Entry> entries;
     };
 
     bool mayGoOn() const { return running.load() && !stopRequested(); }
     void walk();
-    void examineFolder(const QueuedPath &item, const PathState &state);
-    // Takes the item's path for the entry it reports.
-    void examineFile(QueuedPath &item, const PathState &state);
+    void examineChosen(std::string path);
+    void examineListed(const Listing &listing, const Listing::Entry &entry);
+    void examine(std::string path, size_t rootLength, const PathState &state, bool chosen);
+    void examineFile(std::string path, size_t rootLength, const PathState &state);
     // Platform layer.
     static PathState pathState(const std::string &path);
-    static PathState stateOf(const struct stat &st, const std::string &name);
-    // The entries of a folder, each looked at relative to the one open folder handle.
-    static std::vector<FolderEntry> listFolder(const std::string &path);
+    static PathState stateOf(const struct stat &st, std::string_view name);
+    // Opens the folder (a link only when chosen), and queues its entries, each looked at
+    // relative to the one open folder handle, unless the folder was walked before.
+    void listFolder(const std::string &path, size_t rootLength, bool chosen);
 
     IEntryIndexerListener *listener = nullptr;
     // Written by the creator (stop) and by the body.
     std::atomic<bool> running{false};
     // Written by the body only.
     std::atomic<bool> done{false};
-    std::deque<QueuedPath> queue; // before start: the creator; then the body only
-    int32_t queued = 0;
+    std::deque<std::string> chosenPaths; // before start: the creator; then the body only
+    std::deque<Listing> listings;        // the body only; walked after every chosen path
+    std::vector<char> listBuffer;        // the body only
     std::atomic<uint64_t> total{0};
     std::string root; // ends with "\"; empty until the first path is examined
     std::set<FolderIdentity> visitedFolders;
