@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fileindexer.h"
 
+#include "folderlistqueue.h"
 #include "ientryindexerlistener.h"
 #include "transferengine/fileinfo.h"
 
@@ -43,6 +44,8 @@ bool startsWith(const std::string &text, const std::string &prefix)
 
 } // namespace
 
+FileIndexer::FileIndexer() = default;
+
 FileIndexer::~FileIndexer()
 {
     // Destroying a thread object whose body still runs is not supported: end it first.
@@ -75,12 +78,13 @@ void FileIndexer::run()
     if (listener)
         listener->indexingStarted();
     try {
+        folders = std::make_unique<FolderListQueue>(&FileIndexer::listFolder);
         walk();
     } catch (...) {
         // Out of memory or a failing listener: the listener still learns that the walk ended.
     }
-    listings.clear();
-    listBuffer = std::vector<char>();
+    // Ends the helper thread before the walk is reported ended.
+    folders.reset();
     if (listener)
         listener->indexingFinished();
     running.store(false);
@@ -98,15 +102,16 @@ void FileIndexer::walk()
         chosenPaths.pop_front();
         examineChosen(std::move(path));
     }
-    while (!listings.empty() && mayGoOn()) {
-        // Folders listed meanwhile join at the back; the deque keeps this one in place.
-        const Listing &listing = listings.front();
-        for (const Listing::Entry &entry : listing.entries) {
-            if (!mayGoOn())
-                return;
-            examineListed(listing, entry);
+    while (mayGoOn() && !folders->empty()) {
+        const FolderListing &listing = folders->front();
+        if (listing.opened && visitedFolders.insert(listing.identity).second) {
+            for (const FolderListing::Entry &entry : listing.entries) {
+                if (!mayGoOn())
+                    return;
+                examineListed(listing, entry);
+            }
         }
-        listings.pop_front();
+        folders->pop();
     }
 }
 
@@ -131,12 +136,16 @@ void FileIndexer::examineChosen(std::string path)
     examine(std::move(path), rootLength, state, true);
 }
 
-void FileIndexer::examineListed(const Listing &listing, const Listing::Entry &entry)
+void FileIndexer::examineListed(const FolderListing &listing, const FolderListing::Entry &entry)
 {
     // Built once: the hook, the listener and the entry all take this one path.
+    const bool separated = !listing.path.empty() && listing.path.back() == '\\';
     std::string path;
-    path.reserve(listing.folder.size() + entry.nameLength);
-    path.append(listing.folder).append(listing.names, entry.nameOffset, entry.nameLength);
+    path.reserve(listing.path.size() + 1 + entry.nameLength);
+    path.append(listing.path);
+    if (!separated)
+        path.push_back('\\');
+    path.append(listing.names, entry.nameOffset, entry.nameLength);
     callExamineHook(path);
     examine(std::move(path), listing.rootLength, entry.state, false);
 }
@@ -147,7 +156,12 @@ void FileIndexer::examine(std::string path, size_t rootLength, const PathState &
         if (listener)
             listener->entrySkipped(path);
     } else if (state.kind == PathState::Folder) {
-        listFolder(path, rootLength, chosen);
+        // Listed when its turn comes, or earlier by the helper.
+        auto listing = std::make_unique<FolderListing>();
+        listing->path = std::move(path);
+        listing->rootLength = rootLength;
+        listing->followLink = chosen;
+        folders->push(std::move(listing));
     } else if (state.kind != PathState::Special) {
         examineFile(std::move(path), rootLength, state);
     }

@@ -13,9 +13,9 @@
 
 namespace {
 
-// Enough for a few thousand names per call: most folders are read in one call and the
+// Enough for about two thousand names per call: most folders are read in one call and the
 // one that tells their end.
-constexpr size_t listBufferSize = 256 * 1024;
+constexpr size_t listBufferSize = 64 * 1024;
 
 class FolderHandle final
 {
@@ -63,36 +63,29 @@ FileIndexer::PathState FileIndexer::pathState(const std::string &path)
     return stateOf(st, systemPath);
 }
 
-void FileIndexer::listFolder(const std::string &path, size_t rootLength, bool chosen)
+void FileIndexer::listFolder(FolderListing &listing, std::vector<char> &buffer, const std::atomic<bool> &abandon)
 {
     // A link inside a chosen folder is never followed, also when it replaced a folder
     // after the folder was listed.
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (chosen ? 0 : O_NOFOLLOW);
-    const FolderHandle folder(::open(qelvan::fs::posix::absoluteSystemPath(path).c_str(), flags));
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (listing.followLink ? 0 : O_NOFOLLOW);
+    const FolderHandle folder(::open(qelvan::fs::posix::absoluteSystemPath(listing.path).c_str(), flags));
     struct stat own;
     if (folder.fd == -1 || ::fstat(folder.fd, &own) != 0)
         return;
-    if (!visitedFolders.insert({static_cast<uint64_t>(own.st_dev), static_cast<uint64_t>(own.st_ino)}).second)
-        return;
+    listing.opened = true;
+    listing.identity = {static_cast<uint64_t>(own.st_dev), static_cast<uint64_t>(own.st_ino)};
 
-    Listing listing;
-    listing.folder = path;
-    if (listing.folder.empty() || listing.folder.back() != '\\')
-        listing.folder.push_back('\\');
-    listing.rootLength = rootLength;
-    if (listBuffer.size() < listBufferSize)
-        listBuffer.resize(listBufferSize);
-    for (;;) {
-        const ssize_t got = ::getdents64(folder.fd, listBuffer.data(), listBuffer.size());
-        if (got <= 0)
-            break;
+    if (buffer.size() < listBufferSize)
+        buffer.resize(listBufferSize);
+    ssize_t got;
+    while ((got = ::getdents64(folder.fd, buffer.data(), buffer.size())) > 0) {
         for (ssize_t at = 0; at < got;) {
-            const auto *found = reinterpret_cast<const dirent64 *>(listBuffer.data() + at);
+            const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
             at += found->d_reclen;
             const char *name = found->d_name;
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
-            Listing::Entry entry;
+            FolderListing::Entry entry;
             entry.nameOffset = static_cast<uint32_t>(listing.names.size());
             entry.nameLength = static_cast<uint32_t>(std::strlen(name));
             listing.names.append(name, entry.nameLength + 1);
@@ -113,6 +106,8 @@ void FileIndexer::listFolder(const std::string &path, size_t rootLength, bool ch
                 entry.state.kind = PathState::Special;
                 break;
             default: {
+                if (abandon.load(std::memory_order_relaxed))
+                    return;
                 struct stat st;
                 // A link is looked at, never through.
                 if (::fstatat(folder.fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
@@ -123,6 +118,4 @@ void FileIndexer::listFolder(const std::string &path, size_t rootLength, bool ch
             listing.entries.push_back(entry);
         }
     }
-    if (!listing.entries.empty())
-        listings.push_back(std::move(listing));
 }
