@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "folderlistqueue.h"
 
+#include <algorithm>
 #include <system_error>
 
 FolderListQueue::~FolderListQueue()
@@ -45,8 +46,8 @@ FolderListing &FolderListQueue::front()
     // Stays in place while folders are added behind it; only pop() removes it.
     Queued &first = queue.front();
     while (!first.listed) {
-        if (nextToList == firstNumber + queue.size()) {
-            // The helper is at the first one, and every other is taken too.
+        if (nextToList == listable()) {
+            // The helper is at the first one, and every other within reach is taken too.
             listed.wait(guard, [&first] { return first.listed; });
             break;
         }
@@ -64,9 +65,18 @@ FolderListing &FolderListQueue::front()
 
 void FolderListQueue::pop()
 {
-    std::lock_guard<std::mutex> guard(lock);
-    queue.pop_front();
-    ++firstNumber;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        queue.pop_front();
+        ++firstNumber;
+    }
+    // One more folder within the helper's reach.
+    work.notify_one();
+}
+
+uint64_t FolderListQueue::listable() const
+{
+    return firstNumber + std::min<uint64_t>(queue.size(), MaxAhead);
 }
 
 void FolderListQueue::run()
@@ -74,7 +84,7 @@ void FolderListQueue::run()
     std::vector<char> ownBuffer;
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
-        work.wait(guard, [this] { return quit || nextToList < firstNumber + queue.size(); });
+        work.wait(guard, [this] { return quit || nextToList < listable(); });
         if (quit)
             return;
         Queued &taken = queue[nextToList - firstNumber];

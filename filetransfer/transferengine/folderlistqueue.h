@@ -37,6 +37,10 @@ public:
     FolderListing &front();
     void pop();
 
+    // Folders listed ahead of the walk at most: the others wait as paths, and a listing is
+    // still warm in the cache when the walk reads it.
+    static constexpr uint64_t MaxAhead = 32;
+
 private:
     struct Queued {
         std::unique_ptr<FolderListing> listing;
@@ -44,6 +48,8 @@ private:
     };
 
     void run();
+    // Under the lock: the number of the first folder too far ahead to be listed yet.
+    uint64_t listable() const;
 
     const ListFunction list;
     std::mutex lock;

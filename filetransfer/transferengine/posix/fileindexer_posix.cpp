@@ -79,6 +79,17 @@ void FileIndexer::listFolder(FolderListing &listing, std::vector<char> &buffer, 
         buffer.resize(listBufferSize);
     ssize_t got;
     while ((got = ::getdents64(folder.fd, buffer.data(), buffer.size())) > 0) {
+        // Sized once per read rather than grown entry by entry: less to copy, and less
+        // memory for the folders waiting their turn.
+        size_t count = 0;
+        size_t nameBytes = 0;
+        for (ssize_t at = 0; at < got; ++count) {
+            const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
+            at += found->d_reclen;
+            nameBytes += std::strlen(found->d_name) + 1;
+        }
+        listing.entries.reserve(listing.entries.size() + count);
+        listing.names.reserve(listing.names.size() + nameBytes);
         for (ssize_t at = 0; at < got;) {
             const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
             at += found->d_reclen;
