@@ -46,7 +46,7 @@ FolderListing &FolderListQueue::front()
     // Stays in place while folders are added behind it; only pop() removes it.
     Queued &first = queue.front();
     while (!first.listed) {
-        if (nextToList == listable()) {
+        if (nextToList >= listable()) {
             // The helper is at the first one, and every other within reach is taken too.
             listed.wait(guard, [&first] { return first.listed; });
             break;
