@@ -273,7 +273,8 @@ TEST_F(FileIndexerTest, ManyFoldersComeOutInBreadthFirstOrder)
     }
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("T/t3/fifo"))).constData(), 0600), 0);
     ASSERT_EQ(::symlink("s1", QFile::encodeName(path(QStringLiteral("T/t4/link"))).constData()), 0);
-    const std::vector<std::string> expected = breadthFirstFiles(QFile::encodeName(path(QStringLiteral("T"))).toStdString());
+    const std::vector<std::string> expected =
+        breadthFirstFiles(QFile::encodeName(path(QStringLiteral("T"))).toStdString());
     ASSERT_EQ(expected.size(), 12u * (6 * 25 + 1));
 
     index({QStringLiteral("T")});
