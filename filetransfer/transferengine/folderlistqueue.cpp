@@ -27,11 +27,14 @@ void FolderListQueue::push(std::unique_ptr<FolderListing> listing)
             // No helper: the walk lists every folder itself.
         }
     }
+    bool wake;
     {
         std::lock_guard<std::mutex> guard(lock);
         queue.push_back({std::move(listing), false});
+        wake = helperShouldWake();
     }
-    work.notify_one();
+    if (wake)
+        work.notify_one();
 }
 
 bool FolderListQueue::empty()
@@ -65,13 +68,16 @@ FolderListing &FolderListQueue::front()
 
 void FolderListQueue::pop()
 {
+    bool wake;
     {
         std::lock_guard<std::mutex> guard(lock);
         queue.pop_front();
         ++firstNumber;
+        // One more folder within the helper's reach.
+        wake = helperShouldWake();
     }
-    // One more folder within the helper's reach.
-    work.notify_one();
+    if (wake)
+        work.notify_one();
 }
 
 uint64_t FolderListQueue::listable() const
@@ -79,27 +85,35 @@ uint64_t FolderListQueue::listable() const
     return firstNumber + std::min<uint64_t>(queue.size(), MaxAhead);
 }
 
+bool FolderListQueue::helperShouldWake() const
+{
+    // Woken for several folders at a time rather than for each one the walk takes.
+    return nextToList + WakeFor <= listable();
+}
+
 void FolderListQueue::run()
 {
     std::vector<char> ownBuffer;
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
-        work.wait(guard, [this] { return quit || nextToList < listable(); });
+        work.wait(guard, [this] { return quit || helperShouldWake(); });
+        while (!quit && nextToList < listable()) {
+            Queued &taken = queue[nextToList - firstNumber];
+            ++nextToList;
+            FolderListing &listing = *taken.listing;
+            guard.unlock();
+            try {
+                list(listing, ownBuffer, abandon);
+            } catch (...) {
+                // Out of memory: the folder counts as one that could not be opened.
+                listing.opened = false;
+                listing.entries.clear();
+            }
+            guard.lock();
+            taken.listed = true;
+            listed.notify_one();
+        }
         if (quit)
             return;
-        Queued &taken = queue[nextToList - firstNumber];
-        ++nextToList;
-        FolderListing &listing = *taken.listing;
-        guard.unlock();
-        try {
-            list(listing, ownBuffer, abandon);
-        } catch (...) {
-            // Out of memory: the folder counts as one that could not be opened.
-            listing.opened = false;
-            listing.entries.clear();
-        }
-        guard.lock();
-        taken.listed = true;
-        listed.notify_one();
     }
 }

@@ -40,6 +40,9 @@ public:
     // Folders listed ahead of the walk at most: the others wait as paths, and a listing is
     // still warm in the cache when the walk reads it.
     static constexpr uint64_t MaxAhead = 32;
+    // A waiting helper is woken when this many folders are there to list: the walk lists
+    // the last few itself.
+    static constexpr uint64_t WakeFor = 8;
 
 private:
     struct Queued {
@@ -50,6 +53,7 @@ private:
     void run();
     // Under the lock: the number of the first folder too far ahead to be listed yet.
     uint64_t listable() const;
+    bool helperShouldWake() const;
 
     const ListFunction list;
     std::mutex lock;
