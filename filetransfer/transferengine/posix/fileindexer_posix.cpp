@@ -66,7 +66,7 @@ FileIndexer::PathState FileIndexer::pathState(const std::string &path)
 void FileIndexer::listFolder(FolderListing &listing, std::vector<char> &buffer, const std::atomic<bool> &abandon)
 {
     // A link inside a chosen folder is never followed, also when it replaced a folder
-    // after the folder was listed.
+    // after the folder was found.
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (listing.followLink ? 0 : O_NOFOLLOW);
     const FolderHandle folder(::open(qelvan::fs::posix::absoluteSystemPath(listing.path).c_str(), flags));
     struct stat own;
