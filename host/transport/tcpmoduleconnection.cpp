@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -76,6 +77,12 @@ TcpModuleConnection::TcpModuleConnection(int socket, std::unique_ptr<TlsSession>
 {
     tls = std::move(session);
     fingerprint = std::move(peerFingerprint);
+#ifdef FT_BENCH_PLAIN_DATA
+    // Only in the benchmark's plain build: the handshake proved the partner, the data goes
+    // in the clear (both ends run this build), as the baseline of what TLS costs.
+    tls.reset();
+    std::fprintf(stderr, "bench build: data connection unencrypted\n");
+#endif
 }
 
 TcpModuleConnection::~TcpModuleConnection()

@@ -51,9 +51,15 @@ SSL_CTX *makeContext(const ProfileCertificate &identity, TlsSession::Role role)
     }
     SSL_CTX_set_verify(context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, acceptAnyChain);
     SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+#ifndef FT_BENCH_PLAIN_DATA
     // Several records per recv rather than two calls (header, then body) for each one.
     SSL_CTX_set_read_ahead(context, 1);
     SSL_CTX_set_default_read_buffer_len(context, ReadAheadBytes);
+#else
+    // The benchmark's plain build drops TLS after the handshake: no read may take the
+    // unencrypted bytes that follow it.
+    Q_UNUSED(ReadAheadBytes)
+#endif
     // No resumption: every connection proves its certificate afresh.
     SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_num_tickets(context, 0);
