@@ -106,16 +106,17 @@ void TcpModuleConnection::send(const void *data, int length, int)
         fail();
     char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
     if (tls) {
-        // The header rides in the first full record with the payload's start, not in a tiny
-        // record of its own; the rest of the payload goes to TLS where it lies, uncopied.
+        // The header rides in the first record with the payload's start, not in a tiny record
+        // of its own. That record is the short one, so that little is copied: the rest of the
+        // payload goes to TLS where it lies, uncopied, in full records.
         const size_t size = static_cast<size_t>(length);
-        const size_t head = std::min(size, sizeof(firstRecord) - 4);
+        const size_t head = size % TlsSession::MaxRecord;
         std::memcpy(firstRecord, header, 4);
         if (head > 0)
             std::memcpy(firstRecord + 4, data, head);
-        sendSecured(firstRecord, 4 + head);
+        sendSecured(firstRecord, 4 + head, size > head);
         if (size > head)
-            sendSecured(static_cast<const char *>(data) + head, size - head);
+            sendSecured(static_cast<const char *>(data) + head, size - head, false);
         keepRate(4 + size);
         return;
     }
@@ -159,13 +160,13 @@ void TcpModuleConnection::send(const void *data, int length, int)
     keepRate(total);
 }
 
-void TcpModuleConnection::sendSecured(const char *data, size_t size)
+void TcpModuleConnection::sendSecured(const char *data, size_t size, bool more)
 {
     size_t done = 0;
     QElapsedTimer stalled;
     stalled.start();
     while (done < size) {
-        const ssize_t written = tls->write(data + done, size - done);
+        const ssize_t written = tls->write(data + done, size - done, more);
         if (written > 0) {
             done += static_cast<size_t>(written);
             stalled.restart();

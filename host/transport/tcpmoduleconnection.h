@@ -59,7 +59,8 @@ private:
     size_t unread() const { return incomingEnd - incomingStart; }
     // One read or one send on the socket, through TLS when there is a session; like recv/send.
     ssize_t readSome(char *data, size_t size);
-    void sendSecured(const char *data, size_t size);
+    // more: the same message goes on after these bytes.
+    void sendSecured(const char *data, size_t size, bool more);
     bool hasWholeMessage() const;
     [[noreturn]] void fail();
     void keepRate(size_t bytes);
@@ -70,8 +71,9 @@ private:
     int wakeFd = -1;
     std::unique_ptr<TlsSession> tls;
     QByteArray fingerprint;
-    // A message's header with the start of its payload: one full TLS record.
-    char firstRecord[16384];
+    // A message's header with the start of its payload, up to a record's worth (whatever
+    // does not fill the following records whole).
+    char firstRecord[4 + 16384];
     std::string session;
     std::string version;
     // Bytes read and not yet announced are incoming[incomingStart, incomingEnd).

@@ -14,6 +14,7 @@
 #include <memory>
 #include <csignal>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -66,9 +67,58 @@ SSL_CTX *makeContext(const ProfileCertificate &identity, TlsSession::Role role)
     return context;
 }
 
+// The session's writing end: each record goes out with send(), with MSG_MORE while the
+// message it belongs to goes on, so the kernel pushes a message's records together and the
+// partner wakes once for it rather than once per record.
+int sendRecord(BIO *bio, const char *data, size_t size, size_t *written)
+{
+    BIO_clear_retry_flags(bio);
+    const auto *writer = static_cast<const TlsSession *>(BIO_get_data(bio));
+    const int flags = MSG_NOSIGNAL | (writer->moreFollows() ? MSG_MORE : 0);
+    for (;;) {
+        const ssize_t sent = ::send(writer->descriptor(), data, size, flags);
+        if (sent >= 0) {
+            *written = static_cast<size_t>(sent);
+            return 1;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            BIO_set_retry_write(bio);
+        return 0;
+    }
+}
+
+long controlWriter(BIO *, int command, long, void *)
+{
+    // Records leave as they are written; there is nothing to flush.
+    return command == BIO_CTRL_FLUSH ? 1 : 0;
+}
+
+int openWriter(BIO *bio)
+{
+    BIO_set_init(bio, 1);
+    return 1;
+}
+
+BIO_METHOD *writerMethod()
+{
+    static BIO_METHOD *const method = [] {
+        BIO_METHOD *made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "tls session writer");
+        if (made && (BIO_meth_set_write_ex(made, sendRecord) != 1 || BIO_meth_set_ctrl(made, controlWriter) != 1
+                     || BIO_meth_set_create(made, openWriter) != 1)) {
+            BIO_meth_free(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return method;
+}
+
 } // namespace
 
-TlsSession::TlsSession(const ProfileCertificate &identity, int fd, Role role)
+TlsSession::TlsSession(const ProfileCertificate &identity, int socket, Role role)
+    : fd(socket)
 {
     // OpenSSL writes to the socket with write(), which raises SIGPIPE when the peer is gone.
     static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
@@ -80,11 +130,17 @@ TlsSession::TlsSession(const ProfileCertificate &identity, int fd, Role role)
     SSL_CTX_free(context); // the session keeps its own reference
     if (!ssl)
         return;
-    if (SSL_set_fd(ssl, fd) != 1) {
+    BIO *reader = BIO_new_socket(fd, BIO_NOCLOSE);
+    BIO *writer = writerMethod() ? BIO_new(writerMethod()) : nullptr;
+    if (!reader || !writer) {
+        BIO_free(reader);
+        BIO_free(writer);
         SSL_free(ssl);
         ssl = nullptr;
         return;
     }
+    BIO_set_data(writer, this);
+    SSL_set_bio(ssl, reader, writer);
     if (role == Role::Client)
         SSL_set_connect_state(ssl);
     else
@@ -136,7 +192,7 @@ bool TlsSession::handshake(int timeoutMs)
         if (step != 0)
             return step > 0;
         const int left = static_cast<int>(timeoutMs - clock.elapsed());
-        pollfd entry{SSL_get_fd(ssl), static_cast<short>(waitsToWrite ? POLLOUT : POLLIN), 0};
+        pollfd entry{fd, static_cast<short>(waitsToWrite ? POLLOUT : POLLIN), 0};
         if (left <= 0 || (::poll(&entry, 1, left) < 0 && errno != EINTR))
             return false;
     }
@@ -176,7 +232,7 @@ ssize_t TlsSession::read(void *data, size_t size)
     return outcome(SSL_read(ssl, data, static_cast<int>(qMin<size_t>(size, INT_MAX))));
 }
 
-ssize_t TlsSession::write(const void *data, size_t size)
+ssize_t TlsSession::write(const void *data, size_t size, bool more)
 {
     if (!ssl || failed) {
         errno = ECONNRESET;
@@ -184,7 +240,11 @@ ssize_t TlsSession::write(const void *data, size_t size)
     }
     if (size == 0)
         return 0;
-    return outcome(SSL_write(ssl, data, static_cast<int>(qMin<size_t>(size, INT_MAX))));
+    // Partial writes are on: each call sends one record, of at most MaxRecord bytes.
+    writesMore = more || size > MaxRecord;
+    const ssize_t written = outcome(SSL_write(ssl, data, static_cast<int>(qMin<size_t>(size, MaxRecord))));
+    writesMore = false;
+    return written;
 }
 
 bool TlsSession::hasBuffered() const
