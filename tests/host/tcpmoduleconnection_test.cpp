@@ -235,3 +235,68 @@ TEST_P(LentMessage, OutlastsSendsThatReadMeanwhile)
 
 INSTANTIATE_TEST_SUITE_P(Connections, LentMessage, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "OverTls" : "Plain"; });
+
+namespace {
+
+// How the end that answers lets go after answering the first of two messages that came together.
+enum class LetGo { ReadsOnUntilNoneWaits, AnswersTheSecond, Waits, Closes };
+
+struct AnswerRow {
+    const char *name;
+    LetGo letGo;
+};
+
+void PrintTo(const AnswerRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class HeldAnswers : public ::testing::TestWithParam<std::tuple<AnswerRow, bool>>
+{
+};
+
+} // namespace
+
+// An answer sent while another message waits to be read is held back to leave with the next
+// ones; it must still reach the partner, in order, whatever the answering end does next.
+TEST_P(HeldAnswers, ReachThePartnerInOrder)
+{
+    Pair pair = pairOf(std::get<1>(GetParam()));
+    const std::vector<char> first = messageBytes(1, 100);
+    const std::vector<char> second = messageBytes(2, 100);
+    pair.a->send(first.data(), static_cast<int>(first.size()), 0);
+    pair.a->send(second.data(), static_cast<int>(second.size()), 0);
+    ASSERT_EQ(nextMessage(*pair.b), first);
+    const std::vector<char> answer = messageBytes(3, 17);
+    const std::vector<char> secondAnswer = messageBytes(4, 17);
+    pair.b->send(answer.data(), static_cast<int>(answer.size()), 0);
+    switch (std::get<0>(GetParam()).letGo) {
+    case LetGo::ReadsOnUntilNoneWaits:
+        ASSERT_EQ(nextMessage(*pair.b), second);
+        EXPECT_EQ(pair.b->receive(0), 0);
+        break;
+    case LetGo::AnswersTheSecond:
+        ASSERT_EQ(nextMessage(*pair.b), second);
+        pair.b->send(secondAnswer.data(), static_cast<int>(secondAnswer.size()), 0);
+        break;
+    case LetGo::Waits:
+        EXPECT_TRUE(pair.b->waitForMessage(0));
+        break;
+    case LetGo::Closes:
+        pair.b.release()->close();
+        break;
+    }
+    EXPECT_EQ(nextMessage(*pair.a), answer);
+    if (std::get<0>(GetParam()).letGo == LetGo::AnswersTheSecond)
+        EXPECT_EQ(nextMessage(*pair.a), secondAnswer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, HeldAnswers,
+    ::testing::Combine(::testing::Values(AnswerRow{"ReadsOnUntilNoneWaits", LetGo::ReadsOnUntilNoneWaits},
+                                         AnswerRow{"AnswersTheSecond", LetGo::AnswersTheSecond},
+                                         AnswerRow{"Waits", LetGo::Waits}, AnswerRow{"Closes", LetGo::Closes}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<AnswerRow, bool>> &info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTls" : "Plain");
+    });
