@@ -15,6 +15,18 @@
 #include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <algorithm>
+#include <vector>
+
+struct TlsSession::Writer {
+    int fd = -1;
+    // Whether the record being written is followed by more of the same message.
+    bool more = false;
+    // An encrypted record accepted from the session and not yet sent.
+    std::vector<char> kept;
+};
 
 namespace {
 
@@ -67,19 +79,38 @@ SSL_CTX *makeContext(const ProfileCertificate &identity, TlsSession::Role role)
     return context;
 }
 
-// The session's writing end: each record goes out with send(), with MSG_MORE while the
+// A short record that its message goes on after is kept (copied) and leaves with the next
+// record: a data message is then one system call, as without TLS.
+constexpr size_t KeptRecordMax = 8192;
+
+// The session's writing end: each record goes out with sendmsg, with MSG_MORE while the
 // message it belongs to goes on, so the kernel pushes a message's records together and the
 // partner wakes once for it rather than once per record.
 int sendRecord(BIO *bio, const char *data, size_t size, size_t *written)
 {
     BIO_clear_retry_flags(bio);
-    const auto *writer = static_cast<const TlsSession *>(BIO_get_data(bio));
-    const int flags = MSG_NOSIGNAL | (writer->moreFollows() ? MSG_MORE : 0);
+    auto &writer = *static_cast<TlsSession::Writer *>(BIO_get_data(bio));
+    if (writer.more && writer.kept.empty() && size <= KeptRecordMax) {
+        writer.kept.assign(data, data + size);
+        *written = size;
+        return 1;
+    }
+    iovec parts[2] = {{writer.kept.data(), writer.kept.size()}, {const_cast<char *>(data), size}};
+    msghdr message{};
+    message.msg_iov = writer.kept.empty() ? parts + 1 : parts;
+    message.msg_iovlen = writer.kept.empty() ? 1 : 2;
+    const int flags = MSG_NOSIGNAL | (writer.more ? MSG_MORE : 0);
     for (;;) {
-        const ssize_t sent = ::send(writer->descriptor(), data, size, flags);
+        const ssize_t sent = ::sendmsg(writer.fd, &message, flags);
         if (sent >= 0) {
-            *written = static_cast<size_t>(sent);
-            return 1;
+            const size_t fromKept = std::min(static_cast<size_t>(sent), writer.kept.size());
+            writer.kept.erase(writer.kept.begin(), writer.kept.begin() + static_cast<std::ptrdiff_t>(fromKept));
+            *written = static_cast<size_t>(sent) - fromKept;
+            if (*written > 0)
+                return 1;
+            // Only kept bytes went: this record waits for room like any other.
+            BIO_set_retry_write(bio);
+            return 0;
         }
         if (errno == EINTR)
             continue;
@@ -118,8 +149,9 @@ BIO_METHOD *writerMethod()
 } // namespace
 
 TlsSession::TlsSession(const ProfileCertificate &identity, int socket, Role role)
-    : fd(socket)
+    : fd(socket), writer(std::make_unique<Writer>())
 {
+    writer->fd = socket;
     // OpenSSL writes to the socket with write(), which raises SIGPIPE when the peer is gone.
     static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     Q_UNUSED(pipeIgnored)
@@ -131,16 +163,16 @@ TlsSession::TlsSession(const ProfileCertificate &identity, int socket, Role role
     if (!ssl)
         return;
     BIO *reader = BIO_new_socket(fd, BIO_NOCLOSE);
-    BIO *writer = writerMethod() ? BIO_new(writerMethod()) : nullptr;
-    if (!reader || !writer) {
+    BIO *sender = writerMethod() ? BIO_new(writerMethod()) : nullptr;
+    if (!reader || !sender) {
         BIO_free(reader);
-        BIO_free(writer);
+        BIO_free(sender);
         SSL_free(ssl);
         ssl = nullptr;
         return;
     }
-    BIO_set_data(writer, this);
-    SSL_set_bio(ssl, reader, writer);
+    BIO_set_data(sender, writer.get());
+    SSL_set_bio(ssl, reader, sender);
     if (role == Role::Client)
         SSL_set_connect_state(ssl);
     else
@@ -241,9 +273,9 @@ ssize_t TlsSession::write(const void *data, size_t size, bool more)
     if (size == 0)
         return 0;
     // Partial writes are on: each call sends one record, of at most MaxRecord bytes.
-    writesMore = more || size > MaxRecord;
+    writer->more = more || size > MaxRecord;
     const ssize_t written = outcome(SSL_write(ssl, data, static_cast<int>(qMin<size_t>(size, MaxRecord))));
-    writesMore = false;
+    writer->more = false;
     return written;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <cstddef>
+#include <memory>
 #include <sys/types.h>
 
 class ProfileCertificate;
@@ -54,16 +55,15 @@ public:
 
     // The most plaintext one TLS record carries.
     static constexpr size_t MaxRecord = 16384;
-    int descriptor() const { return fd; }
-    // Whether the record being written is followed by more of the same message.
-    bool moreFollows() const { return writesMore; }
+    // What the session's records are written through.
+    struct Writer;
 
 private:
     ssize_t outcome(int result);
 
     int fd = -1;
+    std::unique_ptr<Writer> writer;
     ssl_st *ssl = nullptr;
-    bool writesMore = false;
     bool waitsToWrite = false;
     bool failed = false;
 };
