@@ -6,6 +6,7 @@
 #include "filedigest.h"
 #include "ftextensions.h"
 #include "ftpacket.h"
+#include "ifiletransfermanagerlistener.h"
 #include "spinlock.h"
 
 #include <atomic>
@@ -16,7 +17,6 @@
 
 class FileManager;
 class IFileTransferCommunicator;
-class IFileTransferManagerListener;
 
 // The receiving engine. It writes each announced file as a ".part" file at the positions
 // the packets give and acknowledges every chunk written. A complete file goes to the
@@ -64,19 +64,34 @@ private:
     static constexpr int CompletionPollMs = 2;
 
     void handle(const FTPacket &packet);
+    void handleCancel();
+    void handleCancelAcknowledgement();
+    void handleFinished();
+    void handlePause(const FTPacket &packet);
+    void handlePeerError(const FTPacket &packet);
+    void handleFilePacket(const FTPacket &packet);
+    void notePeerPausedAll(bool paused);
+    void notePeerPaused(FileManager *file, bool paused);
+    FileManager *admitFile(const FTPacket &packet);
+    // Opens the file a header announces; false when it failed.
+    bool startFile(FileManager *file, bool resumeFlag);
+    // Writes a data block; false when it failed.
+    bool writeChunk(FileManager *file, const FTPacket &packet);
+    void acknowledge(uint64_t fileID, uint64_t position);
     FileManager *findFile(uint64_t fileID) const;
     FileManager *createFile(const FTPacket &packet);
     bool openAnnounced(FileManager *file, bool resume);
     bool staysInside(const std::string &relative);
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     void send(const FTPacket &packet);
-    void sendControl(uint8_t type, uint64_t fileID = 0, uint8_t errorType = 0);
+    void sendControl(uint8_t type, uint64_t fileID = 0,
+                     uint8_t errorType = IFileTransferManagerListener::AccessFailed);
     void announce();
     void takeDigest(const FTPacket &packet);
     void applyDigestAhead(FileManager *file);
     bool contentMatches(FileManager *file) const;
-    void failWrite(FileManager *file, uint8_t errorType = 0);
-    void refuseHeader(uint64_t fileID);
+    void failWrite(FileManager *file, uint8_t errorType = IFileTransferManagerListener::AccessFailed);
+    void failLocally(uint64_t fileID, uint8_t errorType = IFileTransferManagerListener::AccessFailed);
     bool wouldReplaceUnasked(const FileManager *file) const;
     void completeFile(FileManager *file);
     // Reports the files the worker has finished; with wait, after it finished them all.
