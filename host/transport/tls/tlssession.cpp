@@ -122,7 +122,8 @@ int sendRecord(BIO *bio, const char *data, size_t size, size_t *written)
 
 long controlWriter(BIO *, int command, long, void *)
 {
-    // Records leave as they are written; there is nothing to flush.
+    // Nothing waits here for a flush: a record is kept only while its message goes on, and
+    // the write that ends the message sends it.
     return command == BIO_CTRL_FLUSH ? 1 : 0;
 }
 
@@ -152,7 +153,8 @@ TlsSession::TlsSession(const ProfileCertificate &identity, int socket, Role role
     : fd(socket), writer(std::make_unique<Writer>())
 {
     writer->fd = socket;
-    // OpenSSL writes to the socket with write(), which raises SIGPIPE when the peer is gone.
+    // Records go out with MSG_NOSIGNAL; this stays as a guard for any other write to a socket
+    // whose peer is gone, which would raise SIGPIPE.
     static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     Q_UNUSED(pipeIgnored)
     SSL_CTX *context = identity.isNull() ? nullptr : makeContext(identity, role);
