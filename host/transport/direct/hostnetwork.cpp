@@ -2,6 +2,7 @@
 #include "hostnetwork.h"
 
 #include "clienthandshake.h"
+#include "hostframe.h"
 #include "incominghandshake.h"
 #include "peerlink.h"
 #include "profilecertificate.h"
@@ -137,10 +138,10 @@ bool HostNetwork::isLinked(const QByteArray &loginKey) const
     return linked.contains(loginKey);
 }
 
-bool HostNetwork::sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields)
+bool HostNetwork::sendToLogin(const QByteArray &loginKey, const HostFrame &frame)
 {
     PeerLink *link = links.value(loginKey);
-    return link && link->send(fields);
+    return link && link->send(frame.fields());
 }
 
 bool HostNetwork::isUserLinked(const Roster::User &user) const
@@ -152,12 +153,27 @@ bool HostNetwork::isUserLinked(const Roster::User &user) const
     return false;
 }
 
-void HostNetwork::sendToUser(const Roster::User &user, const QList<QByteArray> &fields)
+void HostNetwork::sendToUser(const Roster::User &user, const HostFrame &frame)
 {
     for (const Roster::Login &login : user.logins) {
         if (login.key != ownLoginKey)
-            sendToLogin(login.key, fields);
+            sendToLogin(login.key, frame);
     }
+}
+
+void HostNetwork::sendDocument(const Roster::User &user, const QByteArray &document)
+{
+    sendToUser(user, HostFrame::document(document));
+}
+
+void HostNetwork::sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId)
+{
+    sendToUser(user, HostFrame::event(text, sessionId));
+}
+
+void HostNetwork::sendChat(const Roster::User &user, const QString &text)
+{
+    sendToUser(user, HostFrame::chat(text.toUtf8()));
 }
 
 void HostNetwork::reconnect()
@@ -290,7 +306,10 @@ void HostNetwork::adopt(PeerLink *link)
         linked.insert(link->loginKey());
     }
     connect(link, &PeerLink::frameReceived, this,
-            [this](PeerLink *from, const QList<QByteArray> &fields) { emit frameFromLogin(from->loginKey(), fields); });
+            [this](PeerLink *from, const QList<QByteArray> &fields) {
+                if (const std::optional<HostFrame> frame = HostFrame::parse(fields))
+                    deliver(from->loginKey(), *frame);
+            });
     connect(link, &PeerLink::closed, this, &HostNetwork::onLinkClosed);
     emit linkUp(link->loginKey());
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+class HostFrame;
 class IncomingHandshake;
 class PeerLink;
 class ProfileCertificate;
@@ -41,9 +42,10 @@ public:
     quint16 port() const override;
     // Callable from any thread (the plugin looks users up from its connection threads).
     bool isLinked(const QByteArray &loginKey) const override;
-    bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) override;
     bool isUserLinked(const Roster::User &user) const override;
-    void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) override;
+    void sendDocument(const Roster::User &user, const QByteArray &document) override;
+    void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId) override;
+    void sendChat(const Roster::User &user, const QString &text) override;
     void closeAll() override;
 
     // Blocking; callable from any thread. Null when the partner login cannot be reached.
@@ -56,6 +58,8 @@ public:
     static constexpr int AcceptBackoffMaxMs = 2000;
 
 private:
+    bool sendToLogin(const QByteArray &loginKey, const HostFrame &frame);
+    void sendToUser(const Roster::User &user, const HostFrame &frame);
     bool resolve(const QByteArray &loginKey, QHostAddress &address, quint16 &port) const;
     const QByteArray *secret() const;
     // Where and to whom a connection to the login goes; false when it cannot be reached.
