@@ -209,9 +209,15 @@ void FTReceiver::failWrite(FileManager *file, uint8_t errorType)
 {
     file->remove();
     file->failed = true;
+    failLocally(file->fileID, errorType);
+}
+
+// This side gives the file up: the sender is told unless the transfer is being cancelled.
+void FTReceiver::failLocally(uint64_t fileID, uint8_t errorType)
+{
     if (!isCancelling())
-        sendControl(FTPacket::Error, file->fileID, errorType);
-    listener->receivingError(file->fileID, true, errorType);
+        sendControl(FTPacket::Error, fileID, errorType);
+    listener->receivingError(fileID, true, errorType);
 }
 
 // Only a partner that agreed sends digests; one of another size is not taken, and its
@@ -256,14 +262,6 @@ bool FTReceiver::contentMatches(FileManager *file) const
     return matches;
 }
 
-// A file the user did not accept: nothing is made for it, and its data find no file.
-void FTReceiver::refuseHeader(uint64_t fileID)
-{
-    if (!isCancelling())
-        sendControl(FTPacket::Error, fileID);
-    listener->receivingError(fileID, true, 0);
-}
-
 // Completed files are reported from here only, on the connection thread, in order. A
 // file whose data or name could not be made final fails alone, keeping its ".part" file.
 bool FTReceiver::reportCompletions(bool wait)
@@ -280,9 +278,7 @@ bool FTReceiver::reportCompletions(bool wait)
             continue;
         }
         finishedFiles.back()->failed = true;
-        if (!isCancelling())
-            sendControl(FTPacket::Error, fileID);
-        listener->receivingError(fileID, true, 0);
+        failLocally(fileID);
     }
     return !results.empty();
 }
@@ -314,150 +310,203 @@ void FTReceiver::handle(const FTPacket &packet)
 {
     if (extensions.note(packet))
         return;
-    const uint8_t type = packet.type;
-    switch (type) {
+    switch (packet.type) {
     case FTPacket::Cancel:
-        // Files already written to their end are completed, as before the cancel came.
-        reportCompletions(true);
-        if (!cancelAcknowledged)
-            sendControl(FTPacket::CancelAcknowledgement);
-        cancelRequested = true;
-        cancelAcknowledged = true;
-        listener->receivingCanceled(false);
+        handleCancel();
         return;
     case FTPacket::CancelAcknowledgement:
-        // The pump stops here: what is left to complete is reported now.
-        reportCompletions(true);
-        cancelAcknowledged = true;
+        handleCancelAcknowledgement();
         return;
     case FTPacket::KeepAlive:
         if (!isCancelling())
             sendControl(FTPacket::KeepAliveReply);
         return;
     case FTPacket::Finished:
-        reportCompletions(false);
-        if (completions.isIdle())
-            finishTransfer();
-        else
-            finishPending = true;
+        handleFinished();
         return;
     case FTPacket::FileDigest:
         takeDigest(packet);
+        return;
+    case FTPacket::Pause:
+        handlePause(packet);
+        return;
+    case FTPacket::Error:
+        handlePeerError(packet);
         return;
     default:
         break;
     }
     // Types the sender never sends to a receiver are ignored.
-    if (!FTPacket::isFileType(type) && type != FTPacket::Pause && type != FTPacket::Error)
-        return;
+    if (FTPacket::isFileType(packet.type))
+        handleFilePacket(packet);
+}
 
-    const bool resumeFlag = FTPacket::isFileType(type) && (type & FTPacket::ResumeFlag);
-    if (packet.fileID == FTPacket::AllFiles && (type == FTPacket::Pause || resumeFlag)) {
-        pausedAllByPeer = type == FTPacket::Pause;
-        listener->receivingPaused(false, pausedAllByPeer);
+void FTReceiver::handleCancel()
+{
+    // Files already written to their end are completed, as before the cancel came.
+    reportCompletions(true);
+    if (!cancelAcknowledged)
+        sendControl(FTPacket::CancelAcknowledgement);
+    cancelRequested = true;
+    cancelAcknowledged = true;
+    listener->receivingCanceled(false);
+}
+
+void FTReceiver::handleCancelAcknowledgement()
+{
+    // The pump stops here: what is left to complete is reported now.
+    reportCompletions(true);
+    cancelAcknowledged = true;
+}
+
+void FTReceiver::handleFinished()
+{
+    reportCompletions(false);
+    if (completions.isIdle())
+        finishTransfer();
+    else
+        finishPending = true;
+}
+
+void FTReceiver::handlePause(const FTPacket &packet)
+{
+    if (packet.fileID == FTPacket::AllFiles) {
+        notePeerPausedAll(true);
         return;
     }
+    FileManager *file = findFile(packet.fileID);
+    if (!file)
+        return;
+    currentFile = file;
+    notePeerPaused(file, true);
+}
 
+void FTReceiver::handlePeerError(const FTPacket &packet)
+{
     FileManager *file = findFile(packet.fileID);
     if (!file) {
         // A file the sender could not even start (its name cannot be sent, it could not be
         // opened) fails here too, so that this side does not wait for it.
-        if (type == FTPacket::Error) {
-            if (!isCancelling())
-                listener->receivingError(packet.fileID, false, packet.errorType);
-            return;
-        }
-        if (!FTPacket::isFileType(type) || !(type & FTPacket::Header))
-            return;
-        std::string name = packet.name;
-        std::replace(name.begin(), name.end(), '/', '\\');
-        if (!accepted.admit(name, packet.size)) {
-            refuseHeader(packet.fileID);
-            return;
-        }
-        file = createFile(packet);
-        applyDigestAhead(file);
+        if (!isCancelling())
+            listener->receivingError(packet.fileID, false, packet.errorType);
+        return;
     }
     currentFile = file;
-    const uint64_t fileID = file->fileID;
+    if (file->failed)
+        return;
+    file->failed = true;
+    file->remove();
+    listener->receivingError(file->fileID, false, 0);
+}
 
-    if (type == FTPacket::Error) {
-        if (file->failed)
-            return;
-        file->failed = true;
-        file->remove();
-        listener->receivingError(fileID, false, 0);
+void FTReceiver::notePeerPausedAll(bool paused)
+{
+    pausedAllByPeer = paused;
+    listener->receivingPaused(false, pausedAllByPeer);
+}
+
+void FTReceiver::notePeerPaused(FileManager *file, bool paused)
+{
+    file->pausedByPeer = paused;
+    listener->receivingPaused(file->fileID, false, file->pausedByPeer);
+}
+
+// Header, data and end of file, in this order, as the flags of one packet combine them.
+void FTReceiver::handleFilePacket(const FTPacket &packet)
+{
+    const uint8_t type = packet.type;
+    const bool resumeFlag = type & FTPacket::ResumeFlag;
+    if (resumeFlag && packet.fileID == FTPacket::AllFiles) {
+        notePeerPausedAll(false);
         return;
     }
-    if (type == FTPacket::Pause || resumeFlag) {
-        file->pausedByPeer = type == FTPacket::Pause;
-        listener->receivingPaused(fileID, false, file->pausedByPeer);
-    }
-    if (type == FTPacket::Pause)
+    FileManager *file = findFile(packet.fileID);
+    if (!file && (type & FTPacket::Header))
+        file = admitFile(packet);
+    if (!file)
         return;
-
-    if (type & FTPacket::Header) {
-        // A failed file is never opened again, and an open one never reopened: either
-        // would truncate what was written.
-        if (file->failed)
-            return;
-        // A file continued after a pause is open here. A ".part" this engine did not open
-        // may be anyone's: it is never appended to on a peer's word.
-        if (!file->isOpen() && (resumeFlag || !openAnnounced(file, false))) {
-            file->failed = true;
-            if (!isCancelling())
-                sendControl(FTPacket::Error, fileID);
-            listener->receivingError(fileID, true, 0);
-            return;
-        }
-        if (!file->digest && extensions.isAgreed(FTExtensions::Verify)) {
-            // A partial file opened for appending is hashed from its start.
-            file->digest = std::make_unique<FileDigest>();
-            file->digest->catchUp(file->position, file->partPath);
-        }
-        listener->receivingStarted(file);
-    }
-
+    currentFile = file;
+    if (resumeFlag)
+        notePeerPaused(file, false);
+    // A failed file is never written again.
+    if (file->failed)
+        return;
+    if ((type & FTPacket::Header) && !startFile(file, resumeFlag))
+        return;
+    if ((type & FTPacket::Data) && !writeChunk(file, packet))
+        return;
     const bool ends = type & FTPacket::EndOfFile;
-    if (type & FTPacket::Data) {
-        if (file->failed)
-            return;
-        // A data block cut short by the message is no chunk to write.
-        if ((packet.dataLength != 0 && !packet.data)
-            || !file->writeAt(static_cast<int64_t>(packet.position), packet.data, packet.dataLength)) {
-            failWrite(file);
-            return;
-        }
-        if (file->digest)
-            file->digest->add(static_cast<int64_t>(packet.position), packet.data, packet.dataLength, file->partPath);
-        // The chunk that ends a file is acknowledged only once its content matched: the
-        // sender counts the file complete when this side does.
-        if (ends && !contentMatches(file)) {
-            failWrite(file, IFileTransferManagerListener::ContentMismatch);
-            return;
-        }
-        if (!isCancelling()) {
-            acknowledgementPacket.fileID = fileID;
-            acknowledgementPacket.position = packet.position;
-            send(acknowledgementPacket);
-        }
-        listener->receivingProgress(fileID, static_cast<int64_t>(packet.position), packet.dataLength);
+    // The chunk that ends a file is acknowledged only once its content matched: the
+    // sender counts the file complete when this side does.
+    if (ends && !contentMatches(file)) {
+        failWrite(file, IFileTransferManagerListener::ContentMismatch);
+        return;
     }
-
+    if (type & FTPacket::Data) {
+        acknowledge(file->fileID, packet.position);
+        listener->receivingProgress(file->fileID, static_cast<int64_t>(packet.position), packet.dataLength);
+    }
     if (ends) {
-        if (file->failed)
-            return;
-        if (!(type & FTPacket::Data) && !contentMatches(file)) {
-            failWrite(file, IFileTransferManagerListener::ContentMismatch);
-            return;
-        }
-        if (file->size == 0 && !isCancelling()) {
-            acknowledgementPacket.fileID = fileID;
-            acknowledgementPacket.position = packet.position;
-            send(acknowledgementPacket);
-        }
+        if (file->size == 0)
+            acknowledge(file->fileID, packet.position);
         completeFile(file);
     }
+}
+
+// A header for a file not seen yet: made only when the user accepted its name and size.
+FileManager *FTReceiver::admitFile(const FTPacket &packet)
+{
+    std::string name = packet.name;
+    std::replace(name.begin(), name.end(), '/', '\\');
+    if (!accepted.admit(name, packet.size)) {
+        // Nothing is made for it, and its data find no file.
+        failLocally(packet.fileID);
+        return nullptr;
+    }
+    FileManager *file = createFile(packet);
+    applyDigestAhead(file);
+    return file;
+}
+
+bool FTReceiver::startFile(FileManager *file, bool resumeFlag)
+{
+    // An open file is never reopened: that would truncate what was written. A file
+    // continued after a pause is open here. A ".part" this engine did not open may be
+    // anyone's: it is never appended to on a peer's word.
+    if (!file->isOpen() && (resumeFlag || !openAnnounced(file, false))) {
+        file->failed = true;
+        failLocally(file->fileID);
+        return false;
+    }
+    if (!file->digest && extensions.isAgreed(FTExtensions::Verify)) {
+        // A partial file opened for appending is hashed from its start.
+        file->digest = std::make_unique<FileDigest>();
+        file->digest->catchUp(file->position, file->partPath);
+    }
+    listener->receivingStarted(file);
+    return true;
+}
+
+bool FTReceiver::writeChunk(FileManager *file, const FTPacket &packet)
+{
+    // A data block cut short by the message is no chunk to write.
+    if ((packet.dataLength != 0 && !packet.data)
+        || !file->writeAt(static_cast<int64_t>(packet.position), packet.data, packet.dataLength)) {
+        failWrite(file);
+        return false;
+    }
+    if (file->digest)
+        file->digest->add(static_cast<int64_t>(packet.position), packet.data, packet.dataLength, file->partPath);
+    return true;
+}
+
+void FTReceiver::acknowledge(uint64_t fileID, uint64_t position)
+{
+    if (isCancelling())
+        return;
+    acknowledgementPacket.fileID = fileID;
+    acknowledgementPacket.position = position;
+    send(acknowledgementPacket);
 }
 
 void FTReceiver::pauseAll(bool paused)

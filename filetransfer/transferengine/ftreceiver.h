@@ -64,6 +64,20 @@ private:
     static constexpr int CompletionPollMs = 2;
 
     void handle(const FTPacket &packet);
+    void handleCancel();
+    void handleCancelAcknowledgement();
+    void handleFinished();
+    void handlePause(const FTPacket &packet);
+    void handlePeerError(const FTPacket &packet);
+    void handleFilePacket(const FTPacket &packet);
+    void notePeerPausedAll(bool paused);
+    void notePeerPaused(FileManager *file, bool paused);
+    FileManager *admitFile(const FTPacket &packet);
+    // Opens the file a header announces; false when it failed.
+    bool startFile(FileManager *file, bool resumeFlag);
+    // Writes a data block; false when it failed.
+    bool writeChunk(FileManager *file, const FTPacket &packet);
+    void acknowledge(uint64_t fileID, uint64_t position);
     FileManager *findFile(uint64_t fileID) const;
     FileManager *createFile(const FTPacket &packet);
     bool openAnnounced(FileManager *file, bool resume);
@@ -76,7 +90,7 @@ private:
     void applyDigestAhead(FileManager *file);
     bool contentMatches(FileManager *file) const;
     void failWrite(FileManager *file, uint8_t errorType = 0);
-    void refuseHeader(uint64_t fileID);
+    void failLocally(uint64_t fileID, uint8_t errorType = 0);
     bool wouldReplaceUnasked(const FileManager *file) const;
     void completeFile(FileManager *file);
     // Reports the files the worker has finished; with wait, after it finished them all.
