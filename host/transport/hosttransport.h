@@ -40,11 +40,11 @@ public:
     // Whether some login of the user other than this one is reachable; callable from any thread.
     virtual bool isUserLinked(const Roster::User &user) const = 0;
     // The sends reach every reachable login of the user but this one.
-    virtual void sendDocument(const Roster::User &user, const QByteArray &document) = 0;
+    void sendDocument(const Roster::User &user, const QByteArray &document);
     // The partner's client keeps the conversation's events too.
-    virtual void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId) = 0;
+    void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId);
     // A plain conversation message from the person.
-    virtual void sendChat(const Roster::User &user, const QString &text) = 0;
+    virtual void sendChat(const Roster::User &user, const QString &text);
     // The picture the network holds for the user; null when it has none.
     virtual QImage userPicture(const Roster::User &) const { return QImage(); }
     virtual void closeAll() = 0;
@@ -68,6 +68,8 @@ signals:
     void dataConnectionEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint);
 
 protected:
+    // Carries the frame to every reachable login of the user but this one.
+    virtual void sendToUser(const Roster::User &user, const HostFrame &frame) = 0;
     // Reports what a login sent as the signal of its kind.
     void deliver(const QByteArray &loginKey, const HostFrame &frame);
 };

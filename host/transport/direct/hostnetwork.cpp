@@ -94,20 +94,8 @@ void HostNetwork::sendToUser(const Roster::User &user, const HostFrame &frame)
     }
 }
 
-void HostNetwork::sendDocument(const Roster::User &user, const QByteArray &document)
-{
-    sendToUser(user, HostFrame::document(document));
-}
 
-void HostNetwork::sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId)
-{
-    sendToUser(user, HostFrame::event(text, sessionId));
-}
 
-void HostNetwork::sendChat(const Roster::User &user, const QString &text)
-{
-    sendToUser(user, HostFrame::chat(text.toUtf8()));
-}
 
 void HostNetwork::onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields)
 {

@@ -36,15 +36,12 @@ public:
     quint16 port() const override { return acceptor.port(); }
     bool isLinked(const QByteArray &loginKey) const override { return links.isLinked(loginKey); }
     bool isUserLinked(const Roster::User &user) const override;
-    void sendDocument(const Roster::User &user, const QByteArray &document) override;
-    void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId) override;
-    void sendChat(const Roster::User &user, const QString &text) override;
     void closeAll() override;
     qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
                                                   const QByteArray &version) override;
 
 private:
-    void sendToUser(const Roster::User &user, const HostFrame &frame);
+    void sendToUser(const Roster::User &user, const HostFrame &frame) override;
     // Where and to whom a connection to the login goes; false when it cannot be reached.
     bool locate(const QByteArray &loginKey, ClientHandshake::Target &target) const;
     void onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields);

@@ -479,15 +479,7 @@ void XmppTransport::sendToUser(const Roster::User &user, const HostFrame &frame)
         sendFrame(QString::fromUtf8(user.login), frame.fields());
 }
 
-void XmppTransport::sendDocument(const Roster::User &user, const QByteArray &document)
-{
-    sendToUser(user, HostFrame::document(document));
-}
 
-void XmppTransport::sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId)
-{
-    sendToUser(user, HostFrame::event(text, sessionId));
-}
 
 void XmppTransport::sendChat(const Roster::User &user, const QString &text)
 {

@@ -62,8 +62,6 @@ public:
     quint16 port() const override { return 0; }
     bool isLinked(const QByteArray &loginKey) const override;
     bool isUserLinked(const Roster::User &user) const override;
-    void sendDocument(const Roster::User &user, const QByteArray &document) override;
-    void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId) override;
     // A plain chat message, as any other client of the network shows it.
     void sendChat(const Roster::User &user, const QString &text) override;
     // The contact's vCard photo; callable from any thread.
@@ -103,7 +101,7 @@ private:
     void dropOnce(const QString &bareJid, const QString &why);
     void setLinked(const QByteArray &key, bool up);
     void sendFrame(const QString &to, const QList<QByteArray> &fields);
-    void sendToUser(const Roster::User &user, const HostFrame &frame);
+    void sendToUser(const Roster::User &user, const HostFrame &frame) override;
     QString sendIq(const QXmppIq &iq, std::function<void(const QDomElement &)> answer);
     void discoverProxy();
     // Counts the discovery questions still open; offers wait until none is.

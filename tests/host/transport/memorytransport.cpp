@@ -86,20 +86,8 @@ void MemoryTransport::sendToUser(const Roster::User &user, const HostFrame &fram
     }
 }
 
-void MemoryTransport::sendDocument(const Roster::User &user, const QByteArray &document)
-{
-    sendToUser(user, HostFrame::document(document));
-}
 
-void MemoryTransport::sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId)
-{
-    sendToUser(user, HostFrame::event(text, sessionId));
-}
 
-void MemoryTransport::sendChat(const Roster::User &user, const QString &text)
-{
-    sendToUser(user, HostFrame::chat(text.toUtf8()));
-}
 
 qelvan::IModuleConnection *MemoryTransport::openDataConnection(const QByteArray &partnerLoginKey,
                                                                const QByteArray &sessionId, const QByteArray &version)

@@ -50,15 +50,12 @@ public:
     quint16 port() const override { return 0; }
     bool isLinked(const QByteArray &loginKey) const override;
     bool isUserLinked(const Roster::User &user) const override;
-    void sendDocument(const Roster::User &user, const QByteArray &document) override;
-    void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId) override;
-    void sendChat(const Roster::User &user, const QString &text) override;
     void closeAll() override;
     qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
                                                   const QByteArray &version) override;
 
 private:
-    void sendToUser(const Roster::User &user, const HostFrame &frame);
+    void sendToUser(const Roster::User &user, const HostFrame &frame) override;
     void onJoined(const QByteArray &loginKey);
     void onLeft(const QByteArray &loginKey);
 

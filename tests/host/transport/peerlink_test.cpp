@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "peerlink.h"
 
+#include "eventpump.h"
 #include "profilecertificate.h"
 #include "tlssession.h"
 #include "wireformat.h"
 
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -30,16 +29,6 @@ const ProfileCertificate &identity(const QString &name)
         EXPECT_TRUE(entry.loadOrCreate(folder.filePath(name), name, error)) << error.toStdString();
     }
     return entry;
-}
-
-bool pumpUntil(const std::function<bool()> &done, int boundMs = 20000)
-{
-    for (int waited = 0; waited < boundMs && !done(); waited += 10) {
-        QEventLoop pump;
-        QTimer::singleShot(10, &pump, &QEventLoop::quit);
-        pump.exec();
-    }
-    return done();
 }
 
 QByteArray lengthPrefix(quint32 length)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The same cases against every backend of the host's transport: what the layers above may
 // count on, whichever network carries them.
+#include "eventpump.h"
 #include "hostnetwork.h"
 #include "hosttransport.h"
 #include "memorytransport.h"
@@ -13,9 +14,7 @@
 
 #include "pluginapi/imoduleconnection.h"
 
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,17 +29,6 @@ using qelvan::IModuleConnection;
 
 constexpr const char *AliceVersion = "3.0-alice";
 constexpr const char *BobVersion = "3.0-bob";
-
-// Runs the event loop until done says so or boundMs passes.
-bool pumpUntil(const std::function<bool()> &done, int boundMs = 30000)
-{
-    for (int waited = 0; waited < boundMs && !done(); waited += 20) {
-        QEventLoop pump;
-        QTimer::singleShot(20, &pump, &QEventLoop::quit);
-        pump.exec();
-    }
-    return done();
-}
 
 // Runs blocking work off the event loop, which keeps turning meanwhile: a backend may need it
 // to open or carry a data connection.
