@@ -6,6 +6,8 @@
 MemoryTransport::MemoryTransport(MemoryNetwork &wire, QByteArray userId, QByteArray loginKey, QObject *parent)
     : HostTransport(parent), network(wire), ownUserId(std::move(userId)), ownLoginKey(std::move(loginKey))
 {
+    // The opener's thread offers; the partner hands the connection on from its own.
+    connect(this, &MemoryTransport::connectionOffered, this, &HostTransport::dataConnectionArrived, Qt::QueuedConnection);
 }
 
 MemoryTransport::~MemoryTransport()
@@ -101,7 +103,6 @@ qelvan::IModuleConnection *MemoryTransport::openDataConnection(const QByteArray 
     network.connections.push_back(pair.first);
     network.connections.push_back(pair.second);
     qelvan::IModuleConnection *theirs = pair.second.get();
-    QMetaObject::invokeMethod(partner, [partner, from = ownUserId, theirs] { emit partner->dataConnectionArrived(from, theirs); },
-                              Qt::QueuedConnection);
+    emit partner->connectionOffered(ownUserId, theirs);
     return pair.first.get();
 }

@@ -54,6 +54,9 @@ public:
     qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey, const QByteArray &sessionId,
                                                   const QByteArray &version) override;
 
+signals:
+    void connectionOffered(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
+
 private:
     void sendToUser(const Roster::User &user, const HostFrame &frame) override;
     void onJoined(const QByteArray &loginKey);
