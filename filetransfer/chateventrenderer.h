@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controlmessages.h"
+
 #include <QString>
 
 #include <optional>
@@ -33,6 +35,11 @@ public:
     static bool isPlainFileName(const QString &name);
 
 private:
+    QString partnerName(uint64_t partnerId) const;
+    static ChatEventKind mirrored(ChatEventKind kind, bool fromPartner);
+    QString linksFor(const ControlMessages::ChatEvent &event) const;
+    QString textFor(ChatEventKind kind, const ControlMessages::ChatEvent &event, const QString &name) const;
+
     IPluginHost *host = nullptr;
     SavedPaths *savedPaths = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controlmessages.h"
 
+#include "bytetext.h"
 #include "lib_qelvan/xmlnode.h"
 
 #include <algorithm>
@@ -19,6 +20,51 @@ size_t skipLeadingControl(const std::string &text)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The fixed English summary of the event kinds this plugin stores; not read back.
+const char *summaryOf(ChatEventKind kind)
+{
+    switch (kind) {
+    case ChatEventKind::FilesSent:
+        return "Sending files completed";
+    case ChatEventKind::FileSent:
+        return "Sending file completed";
+    case ChatEventKind::Rejected:
+        return "File transfer has been rejected";
+    case ChatEventKind::CanceledByPartner:
+    case ChatEventKind::Canceled:
+        return "File transfer has been canceled";
+    default:
+        return "";
+    }
+}
+
+std::string eventHead(ChatEventKind kind)
+{
+    return ":" + std::to_string(static_cast<int>(kind)) + "\n" + summaryOf(kind);
+}
+
+std::vector<std::string> splitFields(const std::string &text)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        fields.push_back(trimmedBytes(text.substr(start, end == std::string::npos ? std::string::npos : end - start)));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return fields;
+}
+
+ChatEventKind kindOf(const std::string &field)
+{
+    const int64_t kind = ControlMessages::toSigned(field);
+    if (kind < static_cast<int64_t>(ChatEventKind::FilesSent) || kind > static_cast<int64_t>(ChatEventKind::Canceled))
+        return ChatEventKind::Unknown;
+    return static_cast<ChatEventKind>(kind);
 }
 
 } // namespace
@@ -46,13 +92,14 @@ std::string ControlMessages::buildRequest(const std::string &sessionId, const st
     return document.toString(-1, true);
 }
 
-std::string ControlMessages::buildReply(const std::string &sessionId, const std::string &loginSessionKey, int reply)
+std::string ControlMessages::buildReply(const std::string &sessionId, const std::string &loginSessionKey,
+                                        ReplyCode reply)
 {
     qelvan::XmlNode document;
     document.addChild("command")->setValue(ResponseSendFiles);
     document.addChild("session_id")->setValue(sessionId);
     document.addChild("login_session_key")->setValue(loginSessionKey);
-    document.addChild("reply")->setValue(reply);
+    document.addChild("reply")->setValue(static_cast<int>(reply));
     return document.toString(-1, true);
 }
 
@@ -64,18 +111,18 @@ std::string ControlMessages::buildTakeoverNotice(const std::string &sessionId, c
     document.addChild("session_id")->setValue(sessionId);
     document.addChild("login_session_key")->setValue(partnerLoginKey);
     document.addChild("peer_id")->setValue(peerId);
-    document.addChild("reply")->setValue(0);
+    document.addChild("reply")->setValue(static_cast<int>(ReplyCode::Refused));
     return document.toString(-1, true);
 }
 
 std::string ControlMessages::buildVersionedRefusal(const std::string &sessionId, const std::string &loginSessionKey,
-                                                   int reply)
+                                                   ReplyCode reply)
 {
     qelvan::XmlNode document;
     document.addChild("command")->setValue(ResponseSendFiles);
     document.addChild("session_id")->setValue(sessionId);
     document.addChild("login_session_key")->setValue(loginSessionKey);
-    document.addChild("reply")->setValue(reply);
+    document.addChild("reply")->setValue(static_cast<int>(reply));
     document.addChild("version")->setValue(ProtocolVersion);
     return document.toString(-1, true);
 }
@@ -148,7 +195,39 @@ ControlMessages::Request ControlMessages::readRequest(qelvan::XmlNode &root)
     return request;
 }
 
-int64_t ControlMessages::readReply(qelvan::XmlNode &root)
+std::optional<ReplyCode> ControlMessages::readReply(qelvan::XmlNode &root)
 {
-    return toSigned(value(root, "reply"));
+    const int64_t reply = toSigned(value(root, "reply"));
+    if (reply < static_cast<int64_t>(ReplyCode::Refused) || reply > static_cast<int64_t>(ReplyCode::CommunicationError))
+        return std::nullopt;
+    return static_cast<ReplyCode>(reply);
+}
+
+std::string ControlMessages::buildEvent(ChatEventKind kind)
+{
+    return eventHead(kind);
+}
+
+std::string ControlMessages::buildCompletionEvent(ChatEventKind kind, int64_t count, uint64_t size,
+                                                  const std::string &sessionId, const std::string &names)
+{
+    return eventHead(kind) + "\n" + std::to_string(count) + "\n" + std::to_string(size) + "\n" + sessionId + "\n"
+           + names;
+}
+
+ControlMessages::ChatEvent ControlMessages::readEvent(const std::string &text)
+{
+    const std::vector<std::string> fields = splitFields(text);
+    ChatEvent event;
+    event.fieldCount = fields.size();
+    if (fields.size() != 2 && fields.size() != 6)
+        return event;
+    event.kind = kindOf(fields[0]);
+    if (fields.size() == 6) {
+        event.count = toSigned(fields[2]);
+        event.size = toUnsigned(fields[3]);
+        event.sessionId = fields[4];
+        event.names = fields[5];
+    }
+    return event;
 }

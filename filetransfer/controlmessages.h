@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controlcodes.h"
 #include "transferengine/fileinfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,14 +37,15 @@ public:
     static std::string buildRequest(const std::string &sessionId, const std::string &loginSessionKey,
                                     const std::vector<FileInfo> &entries, uint64_t totalFilesCount,
                                     uint64_t totalSize);
-    // The accept (1) or refuse (0) answer of a login.
-    static std::string buildReply(const std::string &sessionId, const std::string &loginSessionKey, int reply);
+    // The accept or refuse answer of a login.
+    static std::string buildReply(const std::string &sessionId, const std::string &loginSessionKey, ReplyCode reply);
     // Tells the partner's other logins which of them took the transfer.
     static std::string buildTakeoverNotice(const std::string &sessionId, const std::string &partnerLoginKey,
                                            const std::string &peerId);
-    // The immediate refusal of a request from oneself (0) or of another version (2).
+    // The immediate refusal of a request from oneself (Refused) or of another version
+    // (VersionMismatch).
     static std::string buildVersionedRefusal(const std::string &sessionId, const std::string &loginSessionKey,
-                                             int reply);
+                                             ReplyCode reply);
 
     // The value of the root's child of that name, added empty when missing.
     static std::string value(qelvan::XmlNode &root, const std::string &name);
@@ -53,6 +56,25 @@ public:
 
     // Totals and the listed files of a parsed request.
     static Request readRequest(qelvan::XmlNode &root);
-    // The reply code of a parsed response.
-    static int64_t readReply(qelvan::XmlNode &root);
+    // The reply code of a parsed response; nothing for a value no plugin sends.
+    static std::optional<ReplyCode> readReply(qelvan::XmlNode &root);
+
+    // A stored chat event: ":" then fields separated by line feeds. Refusals and
+    // cancellations carry kind and summary, completions also count, size, session id and
+    // the names, separated by ":".
+    struct ChatEvent {
+        size_t fieldCount = 0;
+        // Unknown unless the event has two or six fields and its kind is one of the eight.
+        ChatEventKind kind = ChatEventKind::Unknown;
+        int64_t count = 0;
+        uint64_t size = 0;
+        std::string sessionId;
+        std::string names;
+    };
+    // A refusal or cancellation.
+    static std::string buildEvent(ChatEventKind kind);
+    static std::string buildCompletionEvent(ChatEventKind kind, int64_t count, uint64_t size,
+                                            const std::string &sessionId, const std::string &names);
+    // The stored text without its leading ":"; each field trimmed of blanks and control bytes.
+    static ChatEvent readEvent(const std::string &text);
 };

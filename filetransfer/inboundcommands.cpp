@@ -62,7 +62,7 @@ void InboundCommands::moduleDoesNotExist(IUser *from)
     MessageBoxes::warning(title, text);
 }
 
-void InboundCommands::refuse(IUser *from, const std::string &sessionId, int reply)
+void InboundCommands::refuse(IUser *from, const std::string &sessionId, ReplyCode reply)
 {
     if (!context.host)
         return;
@@ -77,11 +77,11 @@ void InboundCommands::requestSendFiles(IUser *from, qelvan::XmlNode &root, const
     if (!from || !from->id())
         return;
     if (std::strcmp(from->id(), context.currentUser.id()) == 0) {
-        refuse(from, sessionId, 0);
+        refuse(from, sessionId, ReplyCode::Refused);
         return;
     }
     if (ControlMessages::value(root, "version") != ControlMessages::ProtocolVersion) {
-        refuse(from, sessionId, 2);
+        refuse(from, sessionId, ReplyCode::VersionMismatch);
         return;
     }
     const ControlMessages::Request request = ControlMessages::readRequest(root);
@@ -95,9 +95,13 @@ void InboundCommands::responseSendFiles(IUser *from, qelvan::XmlNode &root, cons
     // Only the session's partner answers for it.
     if (!from || !from->id())
         return;
-    const int64_t reply = ControlMessages::readReply(root);
-    const std::string version = reply == 2 ? ControlMessages::value(root, "version") : std::string();
-    context.sessions.onResponse(from, loginSessionKey, sessionId, reply, version);
+    // Other values are ignored.
+    const std::optional<ReplyCode> reply = ControlMessages::readReply(root);
+    if (!reply)
+        return;
+    const std::string version =
+        *reply == ReplyCode::VersionMismatch ? ControlMessages::value(root, "version") : std::string();
+    context.sessions.onResponse(from, loginSessionKey, sessionId, *reply, version);
 }
 
 void InboundCommands::dragDropFiles(IUser *from, qelvan::XmlNode &root)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controlcodes.h"
+
 #include <string>
 
 class IUser;
@@ -24,8 +26,8 @@ private:
                           const std::string &loginSessionKey);
     void responseSendFiles(IUser *from, qelvan::XmlNode &root, const std::string &sessionId, const std::string &loginSessionKey);
     void dragDropFiles(IUser *from, qelvan::XmlNode &root);
-    // Answers a request at once with reply 0 (own account) or 2 (other version).
-    void refuse(IUser *from, const std::string &sessionId, int reply);
+    // Answers a request at once: Refused (own account) or VersionMismatch (other version).
+    void refuse(IUser *from, const std::string &sessionId, ReplyCode reply);
 
     PluginContext &context;
 };

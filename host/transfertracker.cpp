@@ -3,10 +3,20 @@
 
 #include "pluginhost.h"
 
+#include "filetransfer/controlcodes.h"
 #include "lib_qelvan/xmlnode.h"
 
 #include <QApplication>
 #include <QWidget>
+
+namespace {
+
+QByteArray replyText(ReplyCode reply)
+{
+    return QByteArray::number(static_cast<int>(reply));
+}
+
+} // namespace
 
 TransferTracker::TransferTracker(PluginHost *host, QObject *parent) : QObject(parent)
 {
@@ -54,9 +64,9 @@ void TransferTracker::onDocument(const QByteArray &partnerId, const QByteArray &
     const QByteArray reply = QByteArray::fromStdString(root.child("reply")->value()).trimmed();
     const bool hasVersion = root.findChild("version") >= 0;
     const bool takeover = root.findChild("peer_id") >= 0;
-    if (reply == "2")
+    if (reply == replyText(ReplyCode::VersionMismatch))
         end(session, QStringLiteral("version-mismatch"));
-    else if (reply == "0" && hasVersion && !takeover)
+    else if (reply == replyText(ReplyCode::Refused) && hasVersion && !takeover)
         end(session, QStringLiteral("refused"));
 }
 
@@ -64,21 +74,22 @@ void TransferTracker::onEvent(const QByteArray &, const QByteArray &sessionId, c
 {
     if (text.size() < 2 || text[0] != ':')
         return;
-    switch (text[1]) {
-    case '1':
-    case '2':
-    case '3':
-    case '4':
+    // The kind's first digit is all that is read.
+    switch (static_cast<ChatEventKind>(text[1] - '0')) {
+    case ChatEventKind::FilesSent:
+    case ChatEventKind::FilesReceived:
+    case ChatEventKind::FileSent:
+    case ChatEventKind::FileReceived:
         // The frame, while there is one, knows whether every file arrived.
         if (!frameOf(sessionId))
             end(sessionId, QStringLiteral("completed"));
         break;
-    case '5':
-    case '6':
+    case ChatEventKind::RejectedByPartner:
+    case ChatEventKind::Rejected:
         end(sessionId, QStringLiteral("rejected"));
         break;
-    case '7':
-    case '8':
+    case ChatEventKind::CanceledByPartner:
+    case ChatEventKind::Canceled:
         end(sessionId, QStringLiteral("cancelled"));
         break;
     default:

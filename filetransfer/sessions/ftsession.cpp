@@ -262,7 +262,7 @@ void FTSession::onMessageBoxAccepted()
     comm.setupEngines(entryList);
     if (comm.hasConnection())
         startTransfer();
-    sendReply(1);
+    sendReply(ReplyCode::Accepted);
 }
 
 void FTSession::onMessageBoxCanceled()
@@ -271,8 +271,8 @@ void FTSession::onMessageBoxCanceled()
         return;
     releaseRequestDialog();
     if (!finished)
-        sendReply(0);
-    postEvent(":6\nFile transfer has been rejected");
+        sendReply(ReplyCode::Refused);
+    postEvent(ControlMessages::buildEvent(ChatEventKind::Rejected));
     if (PluginContext *state = context())
         state->sessions.removeSession(id);
 }
@@ -450,7 +450,7 @@ void FTSession::cancel(bool byLocal)
     if (!started || finished)
         return;
     if (byLocal)
-        sendReply(0);
+        sendReply(ReplyCode::Refused);
     if (sender)
         sendingCanceled(byLocal);
     else
@@ -610,7 +610,7 @@ void FTSession::sendRequest()
     services->sendPluginMessage(partnerUser.id(), text.c_str());
 }
 
-void FTSession::sendReply(int reply)
+void FTSession::sendReply(ReplyCode reply)
 {
     if (IPluginHost *services = host()) {
         const std::string text = ControlMessages::buildReply(id, ownLoginKey(), reply);
@@ -677,9 +677,10 @@ void FTSession::postCompletion()
         }
         names += fileNameOf(entryList[i]);
     }
-    std::string text = done.load() > 1 ? ":1\nSending files completed\n" + std::to_string(totalFilesCountValue)
-                                       : std::string(":3\nSending file completed\n1");
-    text += "\n" + std::to_string(totalSizeValue) + "\n" + id + "\n" + names;
+    const bool several = done.load() > 1;
+    const std::string text = ControlMessages::buildCompletionEvent(
+        several ? ChatEventKind::FilesSent : ChatEventKind::FileSent, several ? totalFilesCountValue : 1,
+        totalSizeValue, id, names);
     if (state)
         state->savedPaths.rememberPath(id, pathconvert::toLibraryPath(targetFolderPath));
     postEvent(text);
@@ -781,9 +782,9 @@ void FTSession::transferCanceled(bool byLocal, bool sending)
     // Each side records only its own cancellation; the partner sees it from the other side.
     if (!finished.exchange(true) && byLocal && sender == sending) {
         if (QThread::currentThread() == thread())
-            postEvent(":8\nFile transfer has been canceled");
+            postEvent(ControlMessages::buildEvent(ChatEventKind::Canceled));
         else
-            postEventLater(":8\nFile transfer has been canceled");
+            postEventLater(ControlMessages::buildEvent(ChatEventKind::Canceled));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controlcodes.h"
 #include "sessions/ftcommunicator.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ifiletransfermanagerlistener.h"
@@ -47,8 +48,8 @@ public:
     void onAccepted(const std::string &partnerKey);
     void onRefused(const std::string &partnerKey);
     void onVersionMismatch(const std::string &partnerVersion);
-    void onConnectionFailedReply(); // reply 3
-    void onCommunicationErrorReply(); // reply 4
+    void onConnectionFailedReply();
+    void onCommunicationErrorReply();
     void attachConnection(qelvan::IModuleConnection *connection);
     void cancel(bool byLocal);
     void onContactChanged(const IUser *user);
@@ -59,7 +60,7 @@ public:
     void detachFrame();
 
     void sendRequest();
-    void sendReply(int reply);
+    void sendReply(ReplyCode reply);
     void sendTakeoverNotice();
 
     // Ends the communicator's thread, then runs then. When the thread is blocked handing a

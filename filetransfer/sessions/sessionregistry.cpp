@@ -153,7 +153,7 @@ void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string 
     // Each waiting request holds a window: a partner gets only so many at once.
     if (!existing && pendingRequestsOf(partner) >= MaxPendingPerPartner) {
         const char *key = context.host ? context.host->loginSessionKey() : nullptr;
-        const std::string refusal = ControlMessages::buildReply(sessionId, key ? key : "", 0);
+        const std::string refusal = ControlMessages::buildReply(sessionId, key ? key : "", ReplyCode::Refused);
         if (context.host)
             context.host->sendPluginMessage(partner->id(), refusal.c_str());
         return;
@@ -169,29 +169,27 @@ void SessionRegistry::onIncomingRequest(const IUser *partner, const std::string 
 }
 
 void SessionRegistry::onResponse(const IUser *from, const std::string &partnerKey, const std::string &sessionId,
-                                 int64_t reply, const std::string &partnerVersion)
+                                 ReplyCode reply, const std::string &partnerVersion)
 {
     FTSession *target = session(sessionId);
     if (!target || !isPartnerOf(target, from))
         return;
     switch (reply) {
-    case 0:
+    case ReplyCode::Refused:
         target->onRefused(partnerKey);
         break;
-    case 1:
+    case ReplyCode::Accepted:
         target->onAccepted(partnerKey);
         break;
-    case 2:
+    case ReplyCode::VersionMismatch:
         target->onVersionMismatch(partnerVersion);
         removeSession(sessionId);
         break;
-    case 3:
+    case ReplyCode::ConnectionFailed:
         target->onConnectionFailedReply();
         break;
-    case 4:
+    case ReplyCode::CommunicationError:
         target->onCommunicationErrorReply();
-        break;
-    default:
         break;
     }
 }

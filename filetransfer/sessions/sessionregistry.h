@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controlcodes.h"
 #include "transferengine/fileinfo.h"
 
 #include <QDateTime>
@@ -60,9 +61,9 @@ public:
     // longer waits for an answer, is ignored.
     void onIncomingRequest(const IUser *partner, const std::string &partnerKey, const std::string &sessionId,
                            const std::vector<FileInfo> &entries, int32_t totalFilesCount, uint64_t totalSize);
-    // A partner answered a request; version only with reply 2. Anyone but the session's
+    // A partner answered a request; version only with VersionMismatch. Anyone but the session's
     // partner is ignored.
-    void onResponse(const IUser *from, const std::string &partnerKey, const std::string &sessionId, int64_t reply,
+    void onResponse(const IUser *from, const std::string &partnerKey, const std::string &sessionId, ReplyCode reply,
                     const std::string &partnerVersion);
     // The host delivers a data connection.
     void onIncomingConnection(const IUser *partner, qelvan::IModuleConnection *connection);

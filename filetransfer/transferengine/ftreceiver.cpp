@@ -396,7 +396,7 @@ void FTReceiver::handlePeerError(const FTPacket &packet)
         return;
     file->failed = true;
     file->remove();
-    listener->receivingError(file->fileID, false, 0);
+    listener->receivingError(file->fileID, false, IFileTransferManagerListener::AccessFailed);
 }
 
 void FTReceiver::notePeerPausedAll(bool paused)

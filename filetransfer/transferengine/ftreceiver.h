@@ -6,6 +6,7 @@
 #include "filedigest.h"
 #include "ftextensions.h"
 #include "ftpacket.h"
+#include "ifiletransfermanagerlistener.h"
 #include "spinlock.h"
 
 #include <atomic>
@@ -16,7 +17,6 @@
 
 class FileManager;
 class IFileTransferCommunicator;
-class IFileTransferManagerListener;
 
 // The receiving engine. It writes each announced file as a ".part" file at the positions
 // the packets give and acknowledges every chunk written. A complete file goes to the
@@ -84,13 +84,14 @@ private:
     bool staysInside(const std::string &relative);
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     void send(const FTPacket &packet);
-    void sendControl(uint8_t type, uint64_t fileID = 0, uint8_t errorType = 0);
+    void sendControl(uint8_t type, uint64_t fileID = 0,
+                     uint8_t errorType = IFileTransferManagerListener::AccessFailed);
     void announce();
     void takeDigest(const FTPacket &packet);
     void applyDigestAhead(FileManager *file);
     bool contentMatches(FileManager *file) const;
-    void failWrite(FileManager *file, uint8_t errorType = 0);
-    void failLocally(uint64_t fileID, uint8_t errorType = 0);
+    void failWrite(FileManager *file, uint8_t errorType = IFileTransferManagerListener::AccessFailed);
+    void failLocally(uint64_t fileID, uint8_t errorType = IFileTransferManagerListener::AccessFailed);
     bool wouldReplaceUnasked(const FileManager *file) const;
     void completeFile(FileManager *file);
     // Reports the files the worker has finished; with wait, after it finished them all.

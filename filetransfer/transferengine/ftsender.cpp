@@ -258,7 +258,8 @@ int FTSender::sendStep()
         listener->sendingStarted(file);
         if (!opened) {
             sent += sendControl(FTPacket::Error, file->fileID);
-            failFile(file, true, unsendable ? IFileTransferManagerListener::UnsendableEntry : 0);
+            failFile(file, true,
+                     unsendable ? IFileTransferManagerListener::UnsendableEntry : IFileTransferManagerListener::AccessFailed);
         }
     }
 
@@ -304,7 +305,7 @@ int FTSender::sendStep()
     const int read = file->readChunk(packetBuffer.data() + head, capacity);
     if (read < 0) {
         sent += sendControl(FTPacket::Error, file->fileID);
-        failFile(file, true, 0);
+        failFile(file, true, IFileTransferManagerListener::AccessFailed);
         return sent;
     }
     if (file->digest && read > 0)

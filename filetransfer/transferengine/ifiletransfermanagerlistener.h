@@ -13,12 +13,18 @@ class IFileTransferManagerListener
 public:
     virtual ~IFileTransferManagerListener() = default;
 
-    // The reason given with a local sending error when the entry could not be sent at all
-    // (a name holding "\", a linked folder, a device); on the wire every reason is 0.
-    static constexpr uint8_t UnsendableEntry = 1;
-    // The reason, on the wire too, when a received file's content did not match the digest
-    // its sender announced. Only partners that agreed to verification send or get it.
-    static constexpr uint8_t ContentMismatch = 2;
+    // The errorType of an error packet and of the error reports. Plain engines send only
+    // AccessFailed.
+    enum ErrorType : uint8_t {
+        // The file could not be opened, read or written.
+        AccessFailed = 0,
+        // Reported locally when the entry could not be sent at all (a name holding "\", a
+        // linked folder, a device); the peer is sent AccessFailed.
+        UnsendableEntry = 1,
+        // On the wire too: a received file's content did not match the digest its sender
+        // announced. Only partners that agreed to verification send or get it.
+        ContentMismatch = 2,
+    };
 
     // The pointer stays valid until the file completes or the engine is destroyed.
     virtual void sendingStarted(FileManager *fileManager) = 0;

@@ -46,7 +46,6 @@ namespace {
 
 constexpr int progressMaximum = 1000;
 constexpr int refreshIntervalMs = 100;
-constexpr uint64_t speedSampleMs = 2000;
 constexpr int rowsBeforeOverflow = 200;
 constexpr int lastKey = 99999;
 
@@ -104,6 +103,9 @@ QString fileNameOf(const QString &path)
 TransferFrame::TransferFrame(FTSession *session, QWidget *parent)
     : QFrame(parent)
     , transferSession(session)
+    , notice([session](const QString &text, TransferNotice::Kind kind) {
+        session->postChatEvent(text, session->partner().id(), kind);
+    })
     , window(qobject_cast<TransferDialog *>(parent))
 {
     setupUi();
@@ -302,10 +304,9 @@ void TransferFrame::retranslateUi()
 
     if (filesSet)
         lblTotalSize->setText(FTUtility::formatSize(static_cast<uint64_t>(std::max<int64_t>(total, 0))));
-    if (speedSampled) {
-        lblSpeed->setText(FTUtility::formatSize(speed, true));
-        lblTimeLeft->setText(FTUtility::formatTimeLeft(static_cast<uint64_t>(std::max<int64_t>(total - done, 0)), speed)
-                             + QLatin1Char(' ') + tr("left"));
+    if (transferSpeed.isSampled()) {
+        lblSpeed->setText(transferSpeed.speedText());
+        lblTimeLeft->setText(transferSpeed.timeLeftText(total, done) + QLatin1Char(' ') + tr("left"));
     }
 }
 
@@ -380,8 +381,6 @@ void TransferFrame::applyStyleNames()
     pbPercents->setObjectName(transferSession->isSender() ? QStringLiteral("Sender") : QStringLiteral("Receiver"));
     pbPercents->setProperty("class", QStringLiteral("Progressbar FileTransfer"));
 }
-
-// ---- rows
 
 bool TransferFrame::isOverflowRow(const QTreeWidgetItem *row) const
 {
@@ -540,15 +539,12 @@ void TransferFrame::setFiles(const std::vector<FileInfo> &entries, const QString
     lblTotalSize->setText(FTUtility::formatSize(static_cast<uint64_t>(total)));
 }
 
-// ---- session-driven state
-
 void TransferFrame::setTransferring()
 {
     currentState = StateTransferring;
     updateTexts();
     if (!progressTimer.isActive()) {
-        previousDone = done;
-        lastSample = tickCounter.now();
+        transferSpeed.restart(done, tickCounter.now());
         progressTimer.start(refreshIntervalMs, this);
     }
 }
@@ -633,8 +629,6 @@ void TransferFrame::markUnfinishedRowsFailed()
     }
 }
 
-// ---- progress
-
 void TransferFrame::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != progressTimer.timerId()) {
@@ -692,31 +686,21 @@ void TransferFrame::updateProgress(bool force)
 
 void TransferFrame::updateSpeed(bool force)
 {
-    const uint64_t now = tickCounter.now();
-    if (!force && now - lastSample < speedSampleMs)
+    if (!transferSpeed.sample(done, tickCounter.now(), force))
         return;
-    const uint64_t seconds = std::max<uint64_t>((now - lastSample) / 1000, 1);
-    speed = force || done <= previousDone ? 0 : static_cast<uint64_t>(done - previousDone) / seconds;
-    speedSampled = true;
-    lblSpeed->setText(FTUtility::formatSize(speed, true));
-    previousDone = done;
-    lastSample = now;
+    lblSpeed->setText(transferSpeed.speedText());
     growTotal();
-    lblTimeLeft->setText(FTUtility::formatTimeLeft(static_cast<uint64_t>(std::max<int64_t>(total - done, 0)), speed)
-                         + QLatin1Char(' ') + tr("left"));
+    lblTimeLeft->setText(transferSpeed.timeLeftText(total, done) + QLatin1Char(' ') + tr("left"));
     // While nothing moves no time left can be told.
     if (isTransferState())
-        lblTimeLeft->setVisible(speed > 0);
+        lblTimeLeft->setVisible(transferSpeed.bytesPerSecond() > 0);
 }
 
 // The whole transfer paused: what was measured before no longer holds.
 void TransferFrame::showStandingStill()
 {
-    speed = 0;
-    speedSampled = true;
-    previousDone = done;
-    lastSample = tickCounter.now();
-    lblSpeed->setText(FTUtility::formatSize(0, true));
+    transferSpeed.standStill(done, tickCounter.now());
+    lblSpeed->setText(transferSpeed.speedText());
     lblTimeLeft->hide();
 }
 
@@ -755,8 +739,6 @@ void TransferFrame::updateRowProgress(QTreeWidgetItem *row, bool force)
     row->setIcon(0, rowIcon(newPercent, force));
     row->setText(2, QString::number(newPercent) + QLatin1Char('%'));
 }
-
-// ---- engine events
 
 void TransferFrame::onSendingStartedPriv(const StartedFile &file)
 {
@@ -998,7 +980,7 @@ void TransferFrame::transferFinished()
     // With failed files the bar and the size show what arrived, never the whole.
     if (!hadErrors)
         done = total;
-    previousDone = done;
+    transferSpeed.setBaseline(done);
     updateProgress(true);
     releaseFiles();
     // Only what arrived whole is scanned: a failed file is gone, and its scan could only fail.
@@ -1126,25 +1108,6 @@ void TransferFrame::showCompletion()
     updateTexts();
 }
 
-// ---- texts and states
-
-void TransferFrame::postNotice(const QString &text, int kind)
-{
-    if (eventPosted)
-        return;
-    eventPosted = true;
-    transferSession->postChatEvent(text, transferSession->partner().id(), kind);
-}
-
-// What the chat keeps of a transfer in which some files failed: never "completed" alone.
-QString TransferFrame::completedWithErrors() const
-{
-    const QString partner = frameservices::formatDisplayName(transferSession->partner());
-    const QString transfer = transferSession->isSender() ? tr("Sending files to %1").arg(partner)
-                                                         : tr("Receiving files from %1").arg(partner);
-    return transfer + QStringLiteral(": ") + tr("Completed with errors");
-}
-
 void TransferFrame::applyAutoClose()
 {
     if (!hadErrors && !scanFailed && chkAutoClose->isChecked())
@@ -1179,55 +1142,108 @@ QByteArray TransferFrame::outcomeName() const
 
 void TransferFrame::updateState()
 {
-    const bool sending = transferSession->isSender();
     if (const QByteArray outcome = outcomeName(); !outcome.isEmpty())
         setProperty("outcome", outcome);
+    updateControls();
+    const std::optional<TransferNotice::Ending> ending = endingOf();
+    if (!ending)
+        return;
+    // The conversation hears of the ending before the frame may close itself.
+    TransferNotice::Outcome outcome;
+    outcome.ending = *ending;
+    outcome.sending = transferSession->isSender();
+    outcome.hadErrors = hadErrors;
+    outcome.partnerName = frameservices::formatDisplayName(transferSession->partner());
+    outcome.scanOutcome = scanOutcome();
+    notice.tell(outcome);
+    if (*ending == TransferNotice::Ending::Completed || *ending == TransferNotice::Ending::Scanned)
+        applyAutoClose();
+}
+
+// How the transfer ended, once it has; nothing while it runs or its files are scanned.
+std::optional<TransferNotice::Ending> TransferFrame::endingOf() const
+{
+    switch (currentState) {
+    case StateRejected:
+        return TransferNotice::Ending::Rejected;
+    case StateAborted:
+        return TransferNotice::Ending::Aborted;
+    case StateOffline:
+        if (transferSession->isCompleted())
+            return std::nullopt;
+        return TransferNotice::Ending::PartnerOffline;
+    case StateCompleted:
+        if (isScanPending())
+            return std::nullopt;
+        return TransferNotice::Ending::Completed;
+    case StateScanCompleted:
+        return TransferNotice::Ending::Scanned;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool TransferFrame::isScanPending() const
+{
+    return !transferSession->isSender() && scanConfigured() && !scanDone;
+}
+
+// A file that could not be scanned must never read as clean.
+QString TransferFrame::scanOutcome() const
+{
+    return virusFound ? tr("Viruses had been detected") : scanFailed ? tr("Virus scan failed") : tr("Virus scan completed");
+}
+
+QString TransferFrame::pauseStatus() const
+{
+    if (pausedByLocal && pausedByPeer)
+        return tr("Paused");
+    if (pausedByLocal)
+        return tr("Paused by you");
+    if (pausedByPeer)
+        return tr("Paused by partner");
+    if (localPausedFiles > 0 && partnerPausedFiles > 0)
+        return tr("Some files paused");
+    if (partnerPausedFiles > 0)
+        return tr("Some files paused by partner");
+    if (localPausedFiles > 0)
+        return tr("Some files paused by you");
+    return QString();
+}
+
+void TransferFrame::updateControls()
+{
     switch (currentState) {
     case StateNone:
         status.clear();
         break;
     case StateTransferring:
-        btnPause->setEnabled(true);
-        btnCancel->setText(tr("Cancel"));
-        lblTimeLeft->setVisible(!speedSampled || speed > 0);
-        status.clear();
-        break;
     case StateWaitingToAccept:
     case StateConnecting:
-        status = currentState == StateWaitingToAccept ? tr("Waiting to accept") : tr("Connecting...");
-        btnPause->setEnabled(true);
-        btnCancel->setText(tr("Cancel"));
-        break;
     case StatePaused:
         btnPause->setEnabled(true);
         btnCancel->setText(tr("Cancel"));
-        if (pausedByLocal || pausedByPeer)
-            showStandingStill();
-        if (pausedByLocal && pausedByPeer)
-            status = tr("Paused");
-        else if (pausedByLocal)
-            status = tr("Paused by you");
-        else if (pausedByPeer)
-            status = tr("Paused by partner");
-        else if (localPausedFiles > 0 && partnerPausedFiles > 0)
-            status = tr("Some files paused");
-        else if (partnerPausedFiles > 0)
-            status = tr("Some files paused by partner");
-        else if (localPausedFiles > 0)
-            status = tr("Some files paused by you");
+        if (currentState == StateTransferring) {
+            lblTimeLeft->setVisible(transferSpeed.knowsTimeLeft());
+            status.clear();
+        } else if (currentState == StatePaused) {
+            if (pausedByLocal || pausedByPeer)
+                showStandingStill();
+            if (const QString paused = pauseStatus(); !paused.isEmpty())
+                status = paused;
+        } else {
+            status = currentState == StateWaitingToAccept ? tr("Waiting to accept") : tr("Connecting...");
+        }
         break;
     case StateRejected:
     case StateAborted:
+    case StateError:
         btnPause->setEnabled(false);
         chkAutoClose->hide();
         btnCancel->setText(tr("Close"));
-        if (currentState == StateRejected) {
-            status = tr("Rejected");
-            postNotice(sending ? tr("Sending files canceled") : tr("Receiving files canceled"), 0);
-        } else {
-            status = tr("Aborted");
-            postNotice(sending ? tr("Sending files aborted") : tr("Receiving files aborted"), 0);
-        }
+        status = currentState == StateRejected ? tr("Rejected") : currentState == StateAborted ? tr("Aborted") : tr("Error");
+        if (currentState == StateError)
+            offerSendAgain();
         break;
     case StateOffline:
         if (transferSession->isCompleted())
@@ -1235,46 +1251,25 @@ void TransferFrame::updateState()
         btnPause->setEnabled(false);
         chkAutoClose->hide();
         status = tr("Offline");
-        postNotice(tr("Partner has gone offline"), 0);
-        offerSendAgain();
-        break;
-    case StateError:
-        btnPause->setEnabled(false);
-        chkAutoClose->hide();
-        status = tr("Error");
-        btnCancel->setText(tr("Close"));
         offerSendAgain();
         break;
     case StateCompleted:
         btnPause->setEnabled(false);
         status = hadErrors ? tr("Completed with errors") : tr("Completed");
         btnCancel->setText(tr("Close"));
-        if (sending) {
-            postNotice(hadErrors ? completedWithErrors() : tr("Sending files completed"), 2);
-            applyAutoClose();
-        } else if (scanConfigured() && !scanDone) {
+        if (isScanPending()) {
             status += QStringLiteral(". ") + tr("Scanning for viruses...");
             pbPercents->setRange(0, 0);
-        } else {
-            postNotice(hadErrors ? completedWithErrors() : tr("Receiving files completed"), 2);
-            applyAutoClose();
         }
         break;
-    case StateScanCompleted: {
+    case StateScanCompleted:
         scanDone = true;
         btnPause->setEnabled(false);
-        // A file that could not be scanned must never read as clean.
-        const QString outcome = virusFound ? tr("Viruses had been detected")
-                                : scanFailed ? tr("Virus scan failed")
-                                             : tr("Virus scan completed");
-        status = (virusFound || scanFailed) ? outcome : hadErrors ? tr("Completed with errors") : outcome;
+        status = (virusFound || scanFailed || !hadErrors) ? scanOutcome() : tr("Completed with errors");
         btnCancel->setText(tr("Close"));
         pbPercents->setRange(0, 1);
         pbPercents->setValue(1);
-        postNotice((hadErrors ? completedWithErrors() : tr("Receiving files completed")) + QStringLiteral(". ") + outcome, 2);
-        applyAutoClose();
         break;
-    }
     default:
         break;
     }
@@ -1367,8 +1362,6 @@ void TransferFrame::setCollapsed(bool value)
     btnDetails->setChecked(!value);
 }
 
-// ---- virus scan results
-
 void TransferFrame::onScanFileCompleted(const QString &path, bool haveViruses)
 {
     if (!haveViruses)
@@ -1414,8 +1407,6 @@ void TransferFrame::onAllFilesScanned()
     currentState = StateScanCompleted;
     updateTexts();
 }
-
-// ---- buttons, menu and tree
 
 void TransferFrame::onBtnClose()
 {
@@ -1568,8 +1559,6 @@ void TransferFrame::onActionResumeFile()
 {
     setRowLocalPause(false);
 }
-
-// ---- files dropped on the frame
 
 void TransferFrame::dragEnterEvent(QDragEnterEvent *event)
 {

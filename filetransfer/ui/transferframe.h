@@ -3,6 +3,8 @@
 
 #include "antivir/antivirusmanager.h"
 #include "startedfile.h"
+#include "transfernotice.h"
+#include "transferspeed.h"
 #include "transferengine/fileinfo.h"
 
 #include <lib_qelvan/tickcounter.h>
@@ -17,6 +19,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class FTSession;
@@ -181,10 +184,13 @@ private:
     void connectSignals();
     void applyStyleNames();
     void updateState();
+    void updateControls();
     QByteArray outcomeName() const;
-    void postNotice(const QString &text, int kind);
+    std::optional<TransferNotice::Ending> endingOf() const;
+    bool isScanPending() const;
+    QString scanOutcome() const;
+    QString pauseStatus() const;
     void applyAutoClose();
-    QString completedWithErrors() const;
     void showStandingStill();
     // The sending side of a broken transfer may send the same selection again.
     void offerSendAgain();
@@ -227,6 +233,8 @@ private:
     QStringList droppedPaths(const QDropEvent *event) const;
 
     FTSession *transferSession = nullptr;
+    // Tells the conversation, once, how the transfer ended.
+    TransferNotice notice;
     QPointer<TransferDialog> window;
     int32_t currentState = StateNone;
     std::atomic<bool> dirty{false};
@@ -244,17 +252,13 @@ private:
     bool scanDone = false;
     bool virusFound = false;
     bool scanFailed = false; // some file could not be scanned
-    bool eventPosted = false;
     bool closing = false;
-    bool speedSampled = false;
     bool filesSet = false;
     bool sentAgain = false;
-    int64_t previousDone = 0;
     int64_t done = 0;
     int64_t total = 0;
-    uint64_t speed = 0;
     qelvan::TickCounter tickCounter;
-    uint64_t lastSample = 0;
+    TransferSpeed transferSpeed;
     QBasicTimer progressTimer;
     QString status;
     QString locationPath;

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCase{":5\nx", true, "You rejected the file transfer"},
                       ShortCase{":  8 \n x ", false, "You canceled the transfer"},
                       ShortCase{":9\nx", false, ""}, ShortCase{":x\ny", false, ""},
-                      ShortCase{":8\na\nb", false, ""}, ShortCase{":8\na\nb\nc\nd\ne\nf", false, ""}));
+                      ShortCase{":8\na\nb", false, ""}, ShortCase{":8\na\nb\nc\nd\ne\nf", false, ""},
+                      // A kind beyond 32 bits must not wrap onto one of the eight (2^32 + 7).
+                      ShortCase{":4294967303\nx", false, ""}));
 
 TEST_F(ChatEventsTest, CompletionWithoutSavedPathHasNoLinks)
 {

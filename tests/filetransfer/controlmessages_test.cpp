@@ -65,12 +65,12 @@ TEST(ControlMessagesTest, RequestOfSixtyOneFilesListsSixty)
 
 TEST(ControlMessagesTest, ReplyFormsAreWrittenExactly)
 {
-    EXPECT_EQ(ControlMessages::buildReply("s1", "k1", 1),
+    EXPECT_EQ(ControlMessages::buildReply("s1", "k1", ReplyCode::Accepted),
               "<xml command=\"RESPONSE_SEND_FILES\" session_id=\"s1\" login_session_key=\"k1\" reply=\"1\"/>");
     EXPECT_EQ(ControlMessages::buildTakeoverNotice("s1", "pk", "bob"),
               "<xml command=\"RESPONSE_SEND_FILES\" session_id=\"s1\" login_session_key=\"pk\" peer_id=\"bob\" "
               "reply=\"0\"/>");
-    EXPECT_EQ(ControlMessages::buildVersionedRefusal("s1", "k1", 2),
+    EXPECT_EQ(ControlMessages::buildVersionedRefusal("s1", "k1", ReplyCode::VersionMismatch),
               "<xml command=\"RESPONSE_SEND_FILES\" session_id=\"s1\" login_session_key=\"k1\" reply=\"2\" "
               "version=\"2.0\"/>");
 }
@@ -94,7 +94,7 @@ TEST(ControlMessagesTest, KeysAreFoundWhateverTheirCase)
     root.parse("<xml COMMAND=\"RESPONSE_SEND_FILES\" SESSION_ID=\"s9\" Reply=\"4\"/>");
     EXPECT_EQ(ControlMessages::value(root, "command"), "RESPONSE_SEND_FILES");
     EXPECT_EQ(ControlMessages::value(root, "session_id"), "s9");
-    EXPECT_EQ(ControlMessages::readReply(root), 4);
+    EXPECT_EQ(ControlMessages::readReply(root), ReplyCode::CommunicationError);
     EXPECT_EQ(ControlMessages::value(root, "login_session_key"), "");
 }
 
@@ -166,4 +166,50 @@ TEST(ControlMessagesTest, NegativeTotalReadsAsZeroAndNegativeSizeStays)
     EXPECT_EQ(request.totalSize, 0u);
     ASSERT_EQ(request.entries.size(), 1u);
     EXPECT_EQ(request.entries[0].size, -5);
+}
+
+struct ReplyCase {
+    const char *text;
+    std::optional<ReplyCode> reply;
+};
+
+class ReplyReading : public ::testing::TestWithParam<ReplyCase>
+{
+};
+
+TEST_P(ReplyReading, KnowsTheFiveCodesAndNothingElse)
+{
+    qelvan::XmlNode root;
+    root.parse(std::string("<xml command=\"RESPONSE_SEND_FILES\" reply=\"") + GetParam().text + "\"/>");
+    EXPECT_EQ(ControlMessages::readReply(root), GetParam().reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlMessagesTest, ReplyReading,
+    ::testing::Values(ReplyCase{"0", ReplyCode::Refused}, ReplyCase{"", ReplyCode::Refused},
+                      ReplyCase{"1", ReplyCode::Accepted}, ReplyCase{"2", ReplyCode::VersionMismatch},
+                      ReplyCase{"3", ReplyCode::ConnectionFailed}, ReplyCase{"4", ReplyCode::CommunicationError},
+                      ReplyCase{"5", std::nullopt}, ReplyCase{"-1", std::nullopt},
+                      // A code beyond 32 bits must not wrap onto one of the five (2^32 + 1).
+                      ReplyCase{"4294967297", std::nullopt}));
+
+TEST(ControlMessagesTest, ChatEventsAreWrittenExactlyAndReadBack)
+{
+    EXPECT_EQ(ControlMessages::buildEvent(ChatEventKind::Rejected), ":6\nFile transfer has been rejected");
+    EXPECT_EQ(ControlMessages::buildEvent(ChatEventKind::CanceledByPartner), ":7\nFile transfer has been canceled");
+    EXPECT_EQ(ControlMessages::buildEvent(ChatEventKind::Canceled), ":8\nFile transfer has been canceled");
+    EXPECT_EQ(ControlMessages::buildCompletionEvent(ChatEventKind::FileSent, 1, 5, "sid", "a.txt"),
+              ":3\nSending file completed\n1\n5\nsid\na.txt");
+    const std::string several = ControlMessages::buildCompletionEvent(ChatEventKind::FilesSent, 7, 18446744073709551615ull,
+                                                                      "sid", "a:b:c:...");
+    EXPECT_EQ(several, ":1\nSending files completed\n7\n18446744073709551615\nsid\na:b:c:...");
+
+    const ControlMessages::ChatEvent event = ControlMessages::readEvent(several.substr(1));
+    EXPECT_EQ(event.fieldCount, 6u);
+    EXPECT_EQ(event.kind, ChatEventKind::FilesSent);
+    EXPECT_EQ(event.count, 7);
+    EXPECT_EQ(event.size, UINT64_MAX);
+    EXPECT_EQ(event.sessionId, "sid");
+    EXPECT_EQ(event.names, "a:b:c:...");
+    EXPECT_EQ(ControlMessages::readEvent("8\nFile transfer has been canceled").kind, ChatEventKind::Canceled);
 }
