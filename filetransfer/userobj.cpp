@@ -38,66 +38,79 @@ void UserObj::assign(const IUser *other)
     if (other == this)
         return;
     if (!other) {
-        userId.clear();
-        loginName.clear();
-        shownName.clear();
-        first.clear();
-        last.clear();
-        for (auto &detail : details)
-            detail.clear();
-        items.clear();
-        extra.clear();
-        statusMessage.clear();
-        statusName.clear();
-        userStatus = 0;
-        userKind = 0;
-        userTag.clear();
+        reset();
         return;
     }
-
-    userStatus = other->status();
-    // The other's status text is its custom text when it has one; the name is ours to make.
-    statusMessage = other->hasStatusMessage() ? utf16(other->statusText()) : std::u16string();
-    userId = utf8(other->id());
-    shownName = utf16(other->displayName());
-    loginName = utf8(other->login());
-    first = utf16(other->firstName());
-    last = utf16(other->lastName());
-    details[0] = utf16(other->detail1());
-    details[1] = utf16(other->detail2());
-    details[2] = utf16(other->detail3());
-    details[3] = utf16(other->detail4());
-    details[4] = utf16(other->detail5());
-    items.clear();
-    const int count = other->listCount();
-    for (int i = 0; i < count; ++i)
-        items.push_back(utf8(other->listItem(i)));
-    extra = utf16(other->extraText());
-    userKind = other->kind();
-    userTag = utf8(other->tag());
-
-    QString name;
-    if (userKind == 1) {
+    copyFields(*other);
+    // A contact of kind 1 always reads as online.
+    if (userKind == 1)
         userStatus = 1;
-        name = QCoreApplication::translate("QObject", "Online");
-    } else {
-        switch (userStatus) {
-        case 0: name = QCoreApplication::translate("QObject", "Offline"); break;
-        case 1: name = QCoreApplication::translate("QObject", "Online"); break;
-        case 2: name = QCoreApplication::translate("QObject", "Away"); break;
-        case 3: name = QCoreApplication::translate("QObject", "Busy"); break;
-        default: break;
-        }
-    }
-    statusName = toU16(name);
+    statusName = toU16(statusNameOf(userStatus));
+    if (shownName.empty())
+        shownName = nameFromParts();
+}
 
-    if (shownName.empty()) {
-        QString full = fromU16(first);
-        if (!last.empty())
-            full += QLatin1Char(' ') + fromU16(last);
-        full = full.trimmed();
-        shownName = full.isEmpty() ? toU16(QString::fromStdString(loginName)) : toU16(full);
+void UserObj::reset()
+{
+    userId.clear();
+    loginName.clear();
+    shownName.clear();
+    first.clear();
+    last.clear();
+    for (auto &detail : details)
+        detail.clear();
+    items.clear();
+    extra.clear();
+    statusMessage.clear();
+    statusName.clear();
+    userStatus = 0;
+    userKind = 0;
+    userTag.clear();
+}
+
+void UserObj::copyFields(const IUser &other)
+{
+    userStatus = other.status();
+    // The other's status text is its custom text when it has one; the name is ours to make.
+    statusMessage = other.hasStatusMessage() ? utf16(other.statusText()) : std::u16string();
+    userId = utf8(other.id());
+    shownName = utf16(other.displayName());
+    loginName = utf8(other.login());
+    first = utf16(other.firstName());
+    last = utf16(other.lastName());
+    details[0] = utf16(other.detail1());
+    details[1] = utf16(other.detail2());
+    details[2] = utf16(other.detail3());
+    details[3] = utf16(other.detail4());
+    details[4] = utf16(other.detail5());
+    items.clear();
+    const int count = other.listCount();
+    for (int i = 0; i < count; ++i)
+        items.push_back(utf8(other.listItem(i)));
+    extra = utf16(other.extraText());
+    userKind = other.kind();
+    userTag = utf8(other.tag());
+}
+
+QString UserObj::statusNameOf(unsigned status)
+{
+    switch (status) {
+    case 0: return QCoreApplication::translate("QObject", "Offline");
+    case 1: return QCoreApplication::translate("QObject", "Online");
+    case 2: return QCoreApplication::translate("QObject", "Away");
+    case 3: return QCoreApplication::translate("QObject", "Busy");
+    default: return QString();
     }
+}
+
+// First and last name, or the login when both are empty.
+std::u16string UserObj::nameFromParts() const
+{
+    QString full = fromU16(first);
+    if (!last.empty())
+        full += QLatin1Char(' ') + fromU16(last);
+    full = full.trimmed();
+    return full.isEmpty() ? toU16(QString::fromStdString(loginName)) : toU16(full);
 }
 
 const char16_t *UserObj::statusText() const

@@ -3,6 +3,8 @@
 
 #include "pluginapi/iuser.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -50,6 +52,11 @@ public:
     void clear();
 
 private:
+    void reset();
+    void copyFields(const IUser &other);
+    static QString statusNameOf(unsigned status);
+    std::u16string nameFromParts() const;
+
     std::string userId;
     std::string loginName;
     std::u16string shownName;

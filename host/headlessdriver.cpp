@@ -257,6 +257,10 @@ void HeadlessDriver::onCommand()
             host->sendChat(line.section(QLatin1Char(' '), 1, 1).toUtf8(), line.section(QLatin1Char(' '), 2));
             continue;
         }
+        if (line.startsWith(QLatin1String("send-again "))) {
+            sendAgain(line.mid(11).trimmed());
+            continue;
+        }
         if (line.startsWith(QLatin1String("send "))) {
             // send USER-ID PATH: the path to that contact, as a drop on it.
             host->sendFiles({line.section(QLatin1Char(' '), 1, 1)}, {line.section(QLatin1Char(' '), 2)});
@@ -334,9 +338,21 @@ void HeadlessDriver::fileAction(const QString &text, int row)
                                                                                                 : QStringLiteral("unavailable")));
 }
 
+// What a person does with the "Send again" button of a sending transfer that failed.
+void HeadlessDriver::sendAgain(const QString &session)
+{
+    const QWidget *frame = TransferTracker::frameOf(session.toUtf8());
+    QAbstractButton *button = frame ? frame->findChild<QAbstractButton *>(QStringLiteral("SendAgain")) : nullptr;
+    const bool available = button && button->isEnabled();
+    print(QStringLiteral("send-again %1 %2")
+              .arg(TextEscape::forTerminal(session), available ? QStringLiteral("done") : QStringLiteral("unavailable")));
+    if (available)
+        QTimer::singleShot(0, button, &QAbstractButton::click);
+}
+
 void HeadlessDriver::checkDone()
 {
-    if (sendPending || tracker->activeCount() > 0 || tracker->startedCount() == 0)
+    if (options.keepRunning || sendPending || tracker->activeCount() > 0 || tracker->startedCount() == 0)
         return;
     finish(tracker->completedCount() == tracker->startedCount() ? 0 : 1);
 }

@@ -15,8 +15,9 @@ class TransferTracker;
 
 // Runs a host without a person: answers requests and boxes by itself, sends the given paths at
 // start, prints one line per notice, chat text, event, contact change and ended transfer, takes
-// "click <button>", "file <menu entry> <row>", "say <user> <text>", "send <user> <path>" and
-// "quit" lines on standard input, and ends the process when no transfer is left.
+// "click <button>", "file <menu entry> <row>", "say <user> <text>", "send <user> <path>",
+// "send-again <session>" and "quit" lines on standard input, and ends the process when no
+// transfer is left (unless told to keep running).
 class HeadlessDriver final : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
         QStringList paths;
         int timeoutSeconds = 0;  // 0: none
         bool readCommands = true;
+        bool keepRunning = false; // until "quit", so that a failed transfer can be sent again
     };
 
     HeadlessDriver(PluginHost *host, Options options, QObject *parent = nullptr);
@@ -52,6 +54,7 @@ private:
     void checkDone();
     void runClicks();
     void fileAction(const QString &text, int row);
+    void sendAgain(const QString &session);
     void finish(int code);
     void shutDown(int code);
 

@@ -109,6 +109,8 @@ int main(int argc, char *argv[])
                                           QStringLiteral("path"));
     const QCommandLineOption sendOption(QStringLiteral("send-to"), QStringLiteral("Send the paths to this user id."),
                                         QStringLiteral("id"));
+    const QCommandLineOption keepOption(QStringLiteral("keep-running"),
+                                        QStringLiteral("Headless: keep running once every transfer ended, until \"quit\"."));
     const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Give up after this many seconds."),
                                            QStringLiteral("seconds"), QStringLiteral("0"));
     const QCommandLineOption rateOption(QStringLiteral("rate-limit"),
@@ -123,7 +125,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption fingerprintOption(QStringLiteral("fingerprint"),
                                                QStringLiteral("Print the SHA-256 fingerprint of this login's certificate and quit."));
     parser.addOptions({fingerprintOption, xmppOption, languageOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
-                       answerOption, targetOption, sendOption, timeoutOption});
+                       answerOption, targetOption, sendOption, timeoutOption, keepOption});
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
     parser.process(application);
 
@@ -241,6 +243,7 @@ int main(int argc, char *argv[])
         driverOptions.sendTo = recipient;
         driverOptions.paths = paths;
         driverOptions.timeoutSeconds = static_cast<int>(timeoutSeconds);
+        driverOptions.keepRunning = parser.isSet(keepOption);
         HeadlessDriver driver(&host, driverOptions);
         driver.start();
         return QApplication::exec();

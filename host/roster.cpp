@@ -82,48 +82,66 @@ bool Roster::parse(const QByteArray &json, QString &error)
     QSet<QByteArray> ids;
     QSet<QByteArray> keys;
     for (const QJsonValue &value : root.value(QStringLiteral("users")).toArray()) {
-        const QJsonObject object = value.toObject();
         User user;
-        user.id = object.value(QStringLiteral("id")).toString().toUtf8();
-        user.login = object.value(QStringLiteral("login")).toString().toUtf8();
-        user.displayName = object.value(QStringLiteral("displayName")).toString();
-        user.firstName = object.value(QStringLiteral("firstName")).toString();
-        user.lastName = object.value(QStringLiteral("lastName")).toString();
-        user.status = static_cast<unsigned>(object.value(QStringLiteral("status")).toInt(1));
-        user.kind = static_cast<unsigned>(object.value(QStringLiteral("kind")).toInt(0));
-        if (!isDecimalId(user.id) || ids.contains(user.id)) {
-            error = QStringLiteral("user ids must be unique decimal numbers");
+        if (!readUser(value.toObject(), ids, keys, user, error))
             return false;
-        }
-        ids.insert(user.id);
-        for (const QJsonValue &loginValue : object.value(QStringLiteral("logins")).toArray()) {
-            const QJsonObject loginObject = loginValue.toObject();
-            Login login;
-            login.key = loginObject.value(QStringLiteral("key")).toString().toUtf8();
-            if (!isPlainKey(login.key) || keys.contains(login.key)) {
-                error = QStringLiteral("login keys must be unique and made of letters, digits, '-', '_' and '.'");
-                return false;
-            }
-            keys.insert(login.key);
-            if (!parseAddress(loginObject.value(QStringLiteral("address")).toString(), login.address, login.port)) {
-                error = QStringLiteral("a login address is not host:port");
-                return false;
-            }
-            const QByteArray fingerprint = loginObject.value(QStringLiteral("fingerprint")).toString().toUtf8();
-            if (!fingerprint.isEmpty()) {
-                const QByteArray bytes = ProfileCertificate::parseFingerprint(fingerprint);
-                if (bytes.isEmpty()) {
-                    error = QStringLiteral("a login fingerprint is not a SHA-256 fingerprint");
-                    return false;
-                }
-                login.fingerprint = bytes.toHex(':').toUpper();
-            }
-            user.logins.append(login);
-        }
         std::lock_guard<std::mutex> guard(lock);
         entries.push_back(std::move(user));
         current.append(&entries.back());
     }
+    return checkAuthentication(error);
+}
+
+bool Roster::readUser(const QJsonObject &object, QSet<QByteArray> &ids, QSet<QByteArray> &keys, User &user,
+                      QString &error)
+{
+    user.id = object.value(QStringLiteral("id")).toString().toUtf8();
+    user.login = object.value(QStringLiteral("login")).toString().toUtf8();
+    user.displayName = object.value(QStringLiteral("displayName")).toString();
+    user.firstName = object.value(QStringLiteral("firstName")).toString();
+    user.lastName = object.value(QStringLiteral("lastName")).toString();
+    user.status = static_cast<unsigned>(object.value(QStringLiteral("status")).toInt(1));
+    user.kind = static_cast<unsigned>(object.value(QStringLiteral("kind")).toInt(0));
+    if (!isDecimalId(user.id) || ids.contains(user.id)) {
+        error = QStringLiteral("user ids must be unique decimal numbers");
+        return false;
+    }
+    ids.insert(user.id);
+    for (const QJsonValue &loginValue : object.value(QStringLiteral("logins")).toArray()) {
+        Login login;
+        if (!readLogin(loginValue.toObject(), keys, login, error))
+            return false;
+        user.logins.append(login);
+    }
+    return true;
+}
+
+bool Roster::readLogin(const QJsonObject &object, QSet<QByteArray> &keys, Login &login, QString &error)
+{
+    login.key = object.value(QStringLiteral("key")).toString().toUtf8();
+    if (!isPlainKey(login.key) || keys.contains(login.key)) {
+        error = QStringLiteral("login keys must be unique and made of letters, digits, '-', '_' and '.'");
+        return false;
+    }
+    keys.insert(login.key);
+    if (!parseAddress(object.value(QStringLiteral("address")).toString(), login.address, login.port)) {
+        error = QStringLiteral("a login address is not host:port");
+        return false;
+    }
+    const QByteArray fingerprint = object.value(QStringLiteral("fingerprint")).toString().toUtf8();
+    if (!fingerprint.isEmpty()) {
+        const QByteArray bytes = ProfileCertificate::parseFingerprint(fingerprint);
+        if (bytes.isEmpty()) {
+            error = QStringLiteral("a login fingerprint is not a SHA-256 fingerprint");
+            return false;
+        }
+        login.fingerprint = bytes.toHex(':').toUpper();
+    }
+    return true;
+}
+
+bool Roster::checkAuthentication(QString &error) const
+{
     if (needsAuthentication() && sharedSecret.size() < 16) {
         error = QStringLiteral("a roster with addresses beyond loopback needs a secret of at least 16 bytes");
         return false;

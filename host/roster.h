@@ -3,11 +3,14 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
 #include <deque>
 #include <mutex>
+
+class QJsonObject;
 
 // The users this host knows and where each of their logins listens. A JSON file:
 //   {"secret": "...", "users": [{"id": "1001", "login": "alice", "displayName": "Alice",
@@ -65,6 +68,12 @@ public:
 
 private:
     const User *findUserLocked(const QByteArray &id) const;
+    // Each false with the reason in error; ids and keys collect those taken so far.
+    static bool readUser(const QJsonObject &object, QSet<QByteArray> &ids, QSet<QByteArray> &keys, User &user,
+                         QString &error);
+    static bool readLogin(const QJsonObject &object, QSet<QByteArray> &keys, Login &login, QString &error);
+    // Beyond loopback a roster needs a secret and every login's fingerprint.
+    bool checkAuthentication(QString &error) const;
 
     mutable std::mutex lock;
     // Every entry ever made stays where it is, so that no reader's pointer is left dangling.

@@ -7,7 +7,9 @@
 // the one that follows tree making or another walk. Wall time depends on how busy the
 // machine is; the processes' own CPU time is printed too, and each run ends with the
 // indexer's wall and CPU time over find -printf's of the same run.
-//   indexer_bench [--dir PARENT] [--files N] [--runs N]
+// --tree walks a tree made before (by any means) and leaves it in place; --indexer-only
+// runs only the indexer's walks, in this process, for a profiler.
+//   indexer_bench [--dir PARENT] [--files N] [--runs N] [--tree FOLDER] [--indexer-only]
 #include "transferengine/fileindexer.h"
 #include "transferengine/ientryindexerlistener.h"
 
@@ -188,33 +190,58 @@ int main(int argc, char **argv)
     std::string parent = "/tmp";
     long files = 100000;
     int runs = 3;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    std::string given;
+    bool indexerOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--indexer-only")) {
+            indexerOnly = true;
+            continue;
+        }
+        if (i + 1 == argc)
+            break;
         if (!std::strcmp(argv[i], "--dir"))
             parent = argv[i + 1];
         else if (!std::strcmp(argv[i], "--files"))
             files = std::atol(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--runs"))
             runs = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--tree"))
+            given = argv[i + 1];
+        ++i;
     }
 
-    std::string pattern = parent + "/indexer_bench.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!::mkdtemp(name.data())) {
-        std::perror("mkdtemp");
-        return 1;
+    std::string root = given;
+    if (root.empty()) {
+        std::string pattern = parent + "/indexer_bench.XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!::mkdtemp(name.data())) {
+            std::perror("mkdtemp");
+            return 1;
+        }
+        root = name.data();
+        const auto made = std::chrono::steady_clock::now();
+        makeTree(root, files);
+        std::printf("tree: %ld files under %s, made in %.1f s\n", files, root.c_str(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count());
+    } else {
+        std::printf("tree: %s, left in place\n", root.c_str());
     }
-    const std::string root = name.data();
-    const auto made = std::chrono::steady_clock::now();
-    makeTree(root, files);
-    std::printf("tree: %ld files under %s, made in %.1f s\n", files, root.c_str(),
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count());
 
     // A warm cache for all: the first walk of a fresh tree pays for reading it in, folders
     // and inodes alike (find -type f alone reads no inode).
-    findTree(root, true);
-    print("empty child", inChild([] { return 0L; }));
-    for (int run = 0; run < runs; ++run) {
+    if (!indexerOnly || given.empty())
+        findTree(root, true);
+    for (int run = 0; indexerOnly && run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        Figures figures;
+        figures.files = indexTree(root);
+        figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        print("FileIndexer", figures);
+    }
+    if (!indexerOnly)
+        print("empty child", inChild([] { return 0L; }));
+    for (int run = 0; !indexerOnly && run < runs; ++run) {
         Figures indexer;
         Figures findStat;
         for (int step = 0; step < 3; ++step) {
@@ -237,6 +264,7 @@ int main(int argc, char **argv)
                     findStat.cpuSeconds > 0 ? indexer.cpuSeconds / findStat.cpuSeconds : 0.0);
     }
 
-    ::nftw(root.c_str(), removeEntry, 64, FTW_DEPTH | FTW_PHYS);
+    if (given.empty())
+        ::nftw(root.c_str(), removeEntry, 64, FTW_DEPTH | FTW_PHYS);
     return 0;
 }

@@ -27,7 +27,7 @@ uint64_t offeredExtensions()
 {
     if (qEnvironmentVariableIsSet("FT_TEST_PLAIN_ENGINE"))
         return 0;
-    return FTExtensions::Verify;
+    return FTExtensions::Verify | FTExtensions::Resume;
 }
 
 } // namespace
@@ -65,6 +65,7 @@ void FTCommunicator::setupEngines(const std::vector<FileInfo> &entries)
                       AcceptedRequest(entries, static_cast<uint64_t>(std::max<int32_t>(session->totalFilesCount(), 0)),
                                       session->totalSize(), !several));
         engine->offerExtensions(offeredExtensions());
+        engine->holdPartials(session->recordedPartials());
         receiver.store(engine.release(), std::memory_order_release);
     }
     signalThread(false);

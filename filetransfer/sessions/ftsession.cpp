@@ -866,6 +866,18 @@ void FTSession::recordPartial(const FileManager &file)
         resumeRecords->record({partnerUser.id(), resumeTarget, file.relativePath, id});
 }
 
+std::vector<std::string> FTSession::recordedPartials() const
+{
+    std::vector<std::string> names;
+    if (!resumeRecords || resumeTarget.empty())
+        return names;
+    for (const ResumeRecords::Record &record : resumeRecords->records()) {
+        if (record.partner == partnerUser.id() && record.target == resumeTarget)
+            names.push_back(record.relative);
+    }
+    return names;
+}
+
 void FTSession::forgetPartial(uint64_t fileID)
 {
     const auto found = recordedNames.find(fileID);

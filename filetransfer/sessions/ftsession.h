@@ -79,6 +79,8 @@ public:
     bool isAccepted() const { return accepted.load(); }
     bool isStarted() const { return started.load(); }
     bool hasConnection() const;
+    // Receiver: the names an earlier transfer from this partner left in the chosen target.
+    std::vector<std::string> recordedPartials() const;
     uint64_t totalSize() const { return totalSizeValue; }
     int32_t totalFilesCount() const { return totalFilesCountValue; }
     const std::vector<FileInfo> &entries() const { return entryList; }

@@ -27,6 +27,20 @@ bool AcceptedRequest::isListed(const std::string &relativePath) const
     return !bounded || listedSizes.count(relativePath) > 0;
 }
 
+bool AcceptedRequest::mayAdmit(const std::string &relativePath) const
+{
+    if (!bounded || listedSizes.count(relativePath) > 0)
+        return true;
+    // A full listing may hide whole entries; a shorter one showed every entry there is.
+    return hasUnlisted && (topLevel.count(topLevelOf(relativePath)) > 0 || listedSizes.size() >= MaxListed);
+}
+
+int64_t AcceptedRequest::listedSize(const std::string &relativePath) const
+{
+    const auto listed = listedSizes.find(relativePath);
+    return listed == listedSizes.end() ? -1 : static_cast<int64_t>(listed->second);
+}
+
 bool AcceptedRequest::admit(const std::string &relativePath, uint64_t size)
 {
     if (!bounded)
@@ -34,15 +48,8 @@ bool AcceptedRequest::admit(const std::string &relativePath, uint64_t size)
     if (files >= maxFiles || size > maxBytes - bytes || admittedNames.count(relativePath) > 0)
         return false;
     const auto listed = listedSizes.find(relativePath);
-    if (listed != listedSizes.end()) {
-        if (listed->second != size)
-            return false;
-    } else if (!hasUnlisted) {
+    if (listed != listedSizes.end() ? listed->second != size : !mayAdmit(relativePath))
         return false;
-    } else if (topLevel.count(topLevelOf(relativePath)) == 0 && listedSizes.size() < MaxListed) {
-        // A full listing may hide whole entries; a shorter one showed every entry there is.
-        return false;
-    }
     ++files;
     bytes += size;
     admittedNames.insert(relativePath);

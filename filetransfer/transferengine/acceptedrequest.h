@@ -27,6 +27,10 @@ public:
 
     // Checks a newly announced file and counts it when admitted. Names use "\" separators.
     bool admit(const std::string &relativePath, uint64_t size);
+    // Whether admit could take this name (counts and sizes aside).
+    bool mayAdmit(const std::string &relativePath) const;
+    // The size the request listed for this name, or -1 when it did not list it.
+    int64_t listedSize(const std::string &relativePath) const;
     // Whether the user saw this name, and so was asked before an existing file was replaced.
     bool isListed(const std::string &relativePath) const;
     bool isBounded() const { return bounded; }

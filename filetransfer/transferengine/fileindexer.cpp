@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fileindexer.h"
 
+#include "folderlistqueue.h"
 #include "ientryindexerlistener.h"
 #include "transferengine/fileinfo.h"
 
@@ -13,9 +14,13 @@ namespace {
 
 std::mutex hookLock;
 std::function<void(const std::string &)> examineHook;
+// Spares the walk a lock for each path while no test has set a hook.
+std::atomic<bool> examineHookSet{false};
 
 void callExamineHook(const std::string &path)
 {
+    if (!examineHookSet.load(std::memory_order_acquire))
+        return;
     std::function<void(const std::string &)> hook;
     {
         std::lock_guard<std::mutex> guard(hookLock);
@@ -39,6 +44,8 @@ bool startsWith(const std::string &text, const std::string &prefix)
 
 } // namespace
 
+FileIndexer::FileIndexer() = default;
+
 FileIndexer::~FileIndexer()
 {
     // Destroying a thread object whose body still runs is not supported: end it first.
@@ -49,15 +56,13 @@ FileIndexer::~FileIndexer()
 void FileIndexer::setExamineHookForTesting(std::function<void(const std::string &)> hook)
 {
     std::lock_guard<std::mutex> guard(hookLock);
+    examineHookSet.store(static_cast<bool>(hook), std::memory_order_release);
     examineHook = std::move(hook);
 }
 
 void FileIndexer::addPaths(const std::vector<std::string> &paths)
 {
-    for (const std::string &path : paths) {
-        queue.push_back({path, std::string::npos});
-        ++queued;
-    }
+    chosenPaths.insert(chosenPaths.end(), paths.begin(), paths.end());
 }
 
 void FileIndexer::stop()
@@ -73,10 +78,13 @@ void FileIndexer::run()
     if (listener)
         listener->indexingStarted();
     try {
+        folders = std::make_unique<FolderListQueue>(&FileIndexer::listFolder);
         walk();
     } catch (...) {
         // Out of memory or a failing listener: the listener still learns that the walk ended.
     }
+    // Ends the helper thread before the walk is reported ended.
+    folders.reset();
     if (listener)
         listener->indexingFinished();
     running.store(false);
@@ -87,65 +95,85 @@ void FileIndexer::walk()
 {
     total.store(0);
     root.clear();
-    while (!queue.empty() && mayGoOn()) {
-        QueuedPath item = std::move(queue.front());
-        queue.pop_front();
-        --queued;
-        callExamineHook(item.path);
-
-        if (item.rootLength == std::string::npos) {
-            // A chosen item: its relative paths start with its own name. One outside the
-            // first item's folder gets them from its own folder rather than garbled ones.
-            const std::string full = withoutTrailingSeparator(qelvan::fs::fullPath(item.path));
-            if (full.empty()) {
-                item.path = withoutTrailingSeparator(item.path);
-                item.rootLength = qelvan::fs::parentFolder(item.path).size();
-            } else {
-                const std::string parent = qelvan::fs::parentFolder(full);
-                if (root.empty())
-                    root = parent;
-                item.rootLength = startsWith(full, root) ? root.size() : parent.size();
-                item.path = full;
+    // Every chosen path comes before the first listed folder, and each folder's entries
+    // before those of the folders listed after it: breadth-first, in the order given.
+    while (!chosenPaths.empty() && mayGoOn()) {
+        std::string path = std::move(chosenPaths.front());
+        chosenPaths.pop_front();
+        examineChosen(std::move(path));
+    }
+    while (mayGoOn() && !folders->empty()) {
+        const FolderListing &listing = folders->front();
+        if (listing.opened && visitedFolders.insert(listing.identity).second) {
+            for (const FolderListing::Entry &entry : listing.entries) {
+                if (!mayGoOn())
+                    return;
+                examineListed(listing, entry);
             }
         }
-
-        // One look at the path serves the whole examination: 100,000 files are 100,000 looks.
-        const PathState state = item.looked ? item.state : pathState(item.path);
-        if (state.kind == PathState::Link) {
-            if (listener)
-                listener->entrySkipped(item.path);
-        } else if (state.kind == PathState::Folder)
-            examineFolder(item, state);
-        else if (state.kind != PathState::Special)
-            examineFile(item, state);
+        folders->pop();
     }
 }
 
-void FileIndexer::examineFolder(const QueuedPath &item, const PathState &state)
+void FileIndexer::examineChosen(std::string path)
 {
-    // A chosen folder reached twice (a chosen link to another) is walked once.
-    if (!visitedFolders.insert(state.identity).second)
-        return;
-    const std::vector<FolderEntry> entries = listFolder(item.path);
-    const std::string prefix = item.path.back() == '\\' ? item.path : item.path + '\\';
-    for (const FolderEntry &entry : entries) {
-        if (!mayGoOn())
-            return;
-        queue.push_back({prefix + entry.name, item.rootLength, true, entry.state});
-        ++queued;
+    callExamineHook(path);
+    // A chosen item: its relative paths start with its own name. One outside the first
+    // item's folder gets them from its own folder rather than garbled ones.
+    size_t rootLength;
+    const std::string full = withoutTrailingSeparator(qelvan::fs::fullPath(path));
+    if (full.empty()) {
+        path = withoutTrailingSeparator(std::move(path));
+        rootLength = qelvan::fs::parentFolder(path).size();
+    } else {
+        const std::string parent = qelvan::fs::parentFolder(full);
+        if (root.empty())
+            root = parent;
+        rootLength = startsWith(full, root) ? root.size() : parent.size();
+        path = full;
+    }
+    const PathState state = pathState(path);
+    examine(std::move(path), rootLength, state, true);
+}
+
+void FileIndexer::examineListed(const FolderListing &listing, const FolderListing::Entry &entry)
+{
+    // Built once: the hook, the listener and the entry all take this one path.
+    const bool separated = !listing.path.empty() && listing.path.back() == '\\';
+    std::string path;
+    path.reserve(listing.path.size() + 1 + entry.nameLength);
+    path.append(listing.path);
+    if (!separated)
+        path.push_back('\\');
+    path.append(listing.names, entry.nameOffset, entry.nameLength);
+    callExamineHook(path);
+    examine(std::move(path), listing.rootLength, entry.state, false);
+}
+
+void FileIndexer::examine(std::string path, size_t rootLength, const PathState &state, bool chosen)
+{
+    if (state.kind == PathState::Link) {
+        if (listener)
+            listener->entrySkipped(path);
+    } else if (state.kind == PathState::Folder) {
+        // Listed when its turn comes, or earlier by the helper.
+        auto listing = std::make_unique<FolderListing>();
+        listing->path = std::move(path);
+        listing->rootLength = rootLength;
+        listing->followLink = chosen;
+        folders->push(std::move(listing));
+    } else if (state.kind != PathState::Special) {
+        examineFile(std::move(path), rootLength, state);
     }
 }
 
-void FileIndexer::examineFile(QueuedPath &item, const PathState &state)
+void FileIndexer::examineFile(std::string path, size_t rootLength, const PathState &state)
 {
     // A path that cannot be read is still reported, with size 0: its sending fails visibly.
-    const int64_t size = state.size;
-    const int64_t modified = state.modified;
-    total.fetch_add(static_cast<uint64_t>(size));
-    std::string relative = item.path.size() > item.rootLength ? item.path.substr(item.rootLength) : std::string();
-    // The queued path is not needed again: it becomes the entry's.
+    total.fetch_add(static_cast<uint64_t>(state.size));
+    std::string relative = path.size() > rootLength ? path.substr(rootLength) : std::string();
     auto entry = std::make_unique<FileInfo>(
-        FileInfo::plainFile(std::move(item.path), std::move(relative), size, modified, state.attributes));
+        FileInfo::plainFile(std::move(path), std::move(relative), state.size, state.modified, state.attributes));
     if (listener)
         listener->entryIndexed(std::move(entry));
 }

@@ -2,16 +2,20 @@
 #pragma once
 
 #include "lib_qelvan/thread.h"
+#include "transferengine/folderlisting.h"
 
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+class FolderListQueue;
 class IEntryIndexerListener;
 struct stat;
 
@@ -22,7 +26,7 @@ struct stat;
 class FileIndexer final : public qelvan::Thread
 {
 public:
-    FileIndexer() = default;
+    FileIndexer();
     ~FileIndexer() override;
 
     // Both before start(). The listener is not owned and must outlive the thread's body.
@@ -44,51 +48,30 @@ public:
     static void setExamineHookForTesting(std::function<void(const std::string &path)> hook);
 
 private:
-    // Device and inode of a folder: a folder reached twice (through links) is walked once.
-    using FolderIdentity = std::pair<uint64_t, uint64_t>;
-    // What one look at a path tells.
-    struct PathState {
-        // Special: a pipe, socket or device, which cannot be sent. Link: only when not followed.
-        enum Kind { Missing, File, Folder, Special, Link } kind = Missing;
-        int64_t size = 0;     // plain files only
-        int64_t modified = 0; // seconds since 1970
-        uint32_t attributes = 0xFFFFFFFF;
-        FolderIdentity identity;
-    };
-    struct QueuedPath {
-        std::string path;
-        // Length of the root its relative path is taken after; npos for a chosen item,
-        // whose root is decided when it is examined.
-        size_t rootLength = std::string::npos;
-        // Entries found in a folder are looked at while it is open: no path is resolved
-        // again from the root for each of them.
-        bool looked = false;
-        PathState state;
-    };
-    struct FolderEntry {
-        std::string name;
-        PathState state;
-    };
+    using PathState = FolderListing::State;
 
     bool mayGoOn() const { return running.load() && !stopRequested(); }
     void walk();
-    void examineFolder(const QueuedPath &item, const PathState &state);
-    // Takes the item's path for the entry it reports.
-    void examineFile(QueuedPath &item, const PathState &state);
+    void examineChosen(std::string path);
+    void examineListed(const FolderListing &listing, const FolderListing::Entry &entry);
+    void examine(std::string path, size_t rootLength, const PathState &state, bool chosen);
+    void examineFile(std::string path, size_t rootLength, const PathState &state);
     // Platform layer.
     static PathState pathState(const std::string &path);
-    static PathState stateOf(const struct stat &st, const std::string &name);
-    // The entries of a folder, each looked at relative to the one open folder handle.
-    static std::vector<FolderEntry> listFolder(const std::string &path);
+    static PathState stateOf(const struct stat &st, std::string_view name);
+    // Opens the folder (a link only when chosen) and reads its entries, each looked at
+    // relative to the one open folder handle. Runs on either of the walk's threads.
+    static void listFolder(FolderListing &listing, std::vector<char> &buffer, const std::atomic<bool> &abandon);
 
     IEntryIndexerListener *listener = nullptr;
     // Written by the creator (stop) and by the body.
     std::atomic<bool> running{false};
     // Written by the body only.
     std::atomic<bool> done{false};
-    std::deque<QueuedPath> queue; // before start: the creator; then the body only
-    int32_t queued = 0;
+    std::deque<std::string> chosenPaths; // before start: the creator; then the body only
+    // The body only, while it runs; walked after every chosen path.
+    std::unique_ptr<FolderListQueue> folders;
     std::atomic<uint64_t> total{0};
     std::string root; // ends with "\"; empty until the first path is examined
-    std::set<FolderIdentity> visitedFolders;
+    std::set<std::pair<uint64_t, uint64_t>> visitedFolders; // device and inode
 };

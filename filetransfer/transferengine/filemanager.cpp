@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 FileManager::FileManager(const FileInfo &info) : FileInfo(info) {}
 
 void FileManager::resetCounters()
@@ -84,7 +86,8 @@ int FileManager::readChunk(char *buffer, int64_t capacity)
 void FileManager::acknowledge(int64_t position)
 {
     ackedPosition = position;
-    if (size == 0) {
+    // An empty file, or one the partner held whole, awaits only the word for its end.
+    if (continuedFrom >= size) {
         chunksUnacked = 0;
         allAcknowledged = true;
         return;
@@ -136,6 +139,21 @@ bool FileManager::open(OpenMode mode, bool usePart)
     // Appended data continue the partial file where it stands.
     if (mode == OpenMode::Append)
         position = std::max<int64_t>(file.length(), 0);
+    return true;
+}
+
+bool FileManager::continuePart(int64_t length)
+{
+    if (!open(OpenMode::Append, true))
+        return false;
+    if (position < length || (position > length && ::ftruncate(file.fileHandle(), length) != 0)) {
+        close();
+        partPath.clear();
+        failed = true;
+        return false;
+    }
+    position = length;
+    writebackStart = length;
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
 
     // Receiving. mode is Create or Append; the data go to localPath + ".part".
     bool open(OpenMode mode, bool usePart);
+    // Opens this side's own ".part" file to continue it after its first length bytes; what
+    // it holds beyond them goes. False when it holds fewer.
+    bool continuePart(int64_t length);
     bool writeAt(int64_t position, const char *data, int64_t length);
     void close();
     // For a file written to its end whose data were synced (dataSynced): closes it, moves
@@ -73,6 +76,13 @@ public:
     bool endSent = false;
     int64_t packetsInFlight = 0;
     bool unsendable = false;
+    // The partner held the first continuedFrom bytes already: the file goes on from there,
+    // announced again with the resume flag (headerDue until that packet is sent).
+    int64_t continuedFrom = 0;
+    bool headerDue = false;
+    // Receiver: the partner's whole file stood here under its final name already; nothing
+    // is written, its end is only confirmed.
+    bool heldWhole = false;
 
     // Verification, on a side that offers it: the digest of the content read or written
     // so far; on the receiver the digest the sender announced for the whole file.

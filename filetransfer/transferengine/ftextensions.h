@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class FTPacket;
@@ -16,6 +17,11 @@ public:
         Verify = 0x1, // the sender sends each file's digest before the packet that ends it
         Resume = 0x2, // the receiver offers partial files for the sender to continue
     };
+
+    // Partial-file offers one transfer makes or takes at most, and the longest name one
+    // may carry.
+    static constexpr size_t MaxPartialOffers = 10000;
+    static constexpr size_t MaxOfferedNameBytes = 4096;
 
     // Features this side offers; 0 makes a plain engine.
     void offer(uint64_t features) { offered = features; }

@@ -68,6 +68,9 @@ bool FTReceiver::isSafeName(const std::string &name)
 
 void FTReceiver::send(const FTPacket &packet)
 {
+    // Nothing goes ahead of the announcement.
+    if (packet.type != FTPacket::Announcement && packet.type != FTPacket::PartialOffer)
+        announce(true);
     outputBuffer.clear();
     packet.encode(outputBuffer);
     communicator->send(outputBuffer.data(), outputBuffer.size(), true);
@@ -83,11 +86,69 @@ void FTReceiver::sendControl(uint8_t type, uint64_t fileID, uint8_t errorType)
 }
 
 // Goes out before anything else this side sends, so that the sender hears it before any
-// acknowledgement and can tell an announcing partner from a plain one.
-void FTReceiver::announce()
+// acknowledgement and can tell an announcing partner from a plain one. With partial files
+// to offer it waits for the sender's first word (now: no longer): the offers go only to a
+// sender that agreed, and all of them before the announcement, so that a sender holding
+// the announcement holds every offer.
+void FTReceiver::announce(bool now)
 {
-    if (extensions.takeAnnouncement(workingPacket))
-        send(workingPacket);
+    if (!now && !recordedPartials.empty() && !extensions.isPartnerKnown())
+        return;
+    if (!extensions.takeAnnouncement(announcementPacket))
+        return;
+    if (extensions.isAgreed(FTExtensions::Resume))
+        offerPartials();
+    recordedPartials.clear();
+    send(announcementPacket);
+}
+
+// Each recorded file the request may carry, if it is still a plain file of this side's:
+// a ".part" file from its start up to a whole number of the sender's chunks (or to the
+// listed size), else the completed file at its listed size.
+void FTReceiver::offerPartials()
+{
+    const bool inFolder = !targetPath.empty() && targetPath.back() == '\\';
+    for (const std::string &name : recordedPartials) {
+        if (offeredPartials.size() >= FTExtensions::MaxPartialOffers)
+            break;
+        if (name.size() > FTExtensions::MaxOfferedNameBytes)
+            continue;
+        if (offeredPartials.count(name) || !isSafeName(name) || !accepted.mayAdmit(name)
+            || (inFolder && !staysInside(name)))
+            continue;
+        const std::string local = inFolder ? targetPath + name : targetPath;
+        const int64_t listed = accepted.listedSize(name);
+        OfferedPartial held;
+        std::string holder = local + ".part";
+        if (qelvan::fs::entryAttributes(holder) & qelvan::fs::PlainFile) {
+            held.length = qelvan::fs::size(holder);
+            if (listed >= 0 && held.length > listed)
+                continue;
+            if (held.length != listed)
+                held.length -= held.length % FileManager::ChunkSize;
+        } else if (qelvan::fs::entryAttributes(local) & qelvan::fs::PlainFile) {
+            holder = local;
+            held.whole = true;
+            held.length = qelvan::fs::size(local);
+            if (listed >= 0 && held.length != listed)
+                continue;
+        } else {
+            continue;
+        }
+        FileDigest::Value value;
+        if (held.length <= 0 || !FileDigest::ofFile(holder, held.length, value))
+            continue;
+        offerPacket.reset();
+        offerPacket.type = FTPacket::PartialOffer;
+        offerPacket.size = static_cast<uint64_t>(std::max<int64_t>(listed, 0));
+        offerPacket.name = name;
+        offerPacket.position = static_cast<uint64_t>(held.length);
+        offerPacket.data = reinterpret_cast<const char *>(value.data());
+        offerPacket.dataLength = static_cast<uint32_t>(value.size());
+        send(offerPacket);
+        offeredPartials.emplace(name, held);
+        offeredNames.insert(name);
+    }
 }
 
 int FTReceiver::receivePump()
@@ -95,7 +156,7 @@ int FTReceiver::receivePump()
     if (finished || (cancelRequested && cancelAcknowledged))
         return 0;
     std::lock_guard<SpinLock> guard(lock);
-    announce();
+    announce(false);
     const bool reported = reportCompletions(false);
     if (finishPending && completions.isIdle()) {
         finishTransfer();
@@ -173,12 +234,13 @@ bool FTReceiver::staysInside(const std::string &relative)
 bool FTReceiver::wouldReplaceUnasked(const FileManager *file) const
 {
     const bool inFolder = !targetPath.empty() && targetPath.back() == '\\';
-    if (!inFolder || accepted.isListed(file->relativePath))
+    // This partner's own file from before is no stranger's.
+    if (!inFolder || accepted.isListed(file->relativePath) || offeredNames.count(file->relativePath) > 0)
         return false;
     return qelvan::fs::entryAttributes(file->localPath) != 0 || qelvan::fs::entryAttributes(file->localPath + ".part") != 0;
 }
 
-bool FTReceiver::openAnnounced(FileManager *file, bool resume)
+bool FTReceiver::openAnnounced(FileManager *file, int64_t continueFrom)
 {
     if (file->localPath.empty())
         return false;
@@ -199,7 +261,9 @@ bool FTReceiver::openAnnounced(FileManager *file, bool resume)
         reportCompletions(true);
     if (open >= MaxOpenFiles)
         return false;
-    return file->open(resume ? FileManager::OpenMode::Append : FileManager::OpenMode::Create, true);
+    if (continueFrom >= 0)
+        return file->continuePart(continueFrom);
+    return file->open(FileManager::OpenMode::Create, true);
 }
 
 // A write that cannot be made (disk full, I/O error, quota), or content that does not match
@@ -295,6 +359,51 @@ void FTReceiver::finishTransfer()
         sendControl(FTPacket::Finished);
 }
 
+// A file first announced with the resume flag continues what this side offered of it, from
+// exactly the offered length and once; no other ".part" file is appended to on a peer's
+// word. Null when the request does not admit the file; a file that cannot be continued
+// is returned unopened, and its header fails it.
+FileManager *FTReceiver::continueOffered(const FTPacket &packet, const std::string &name)
+{
+    const auto offer = offeredPartials.find(name);
+    const bool offered = offer != offeredPartials.end() && packet.position == static_cast<uint64_t>(offer->second.length);
+    OfferedPartial held;
+    if (offered) {
+        held = offer->second;
+        offeredPartials.erase(offer);
+    }
+    if (!accepted.admit(name, packet.size))
+        return nullptr;
+    FileManager *file = createFile(packet);
+    // A whole file only has its end confirmed; a ".part" is never cut by a smaller size.
+    if (!offered || packet.size < packet.position
+        || (held.whole && (packet.position != packet.size || (packet.type & FTPacket::Data))))
+        return file;
+    file->continuedFrom = held.length;
+    if (held.whole) {
+        file->heldWhole = (qelvan::fs::entryAttributes(file->localPath) & qelvan::fs::PlainFile)
+                          && qelvan::fs::size(file->localPath) == held.length;
+        file->position = held.length;
+    } else {
+        openAnnounced(file, held.length);
+    }
+    file->failed = false;
+    return file;
+}
+
+// Nothing was written: the file stands under its name as it was offered.
+void FTReceiver::completeHeldWhole(FileManager *file)
+{
+    if (currentFile == file)
+        currentFile = nullptr;
+    const auto owner = std::find_if(files.begin(), files.end(),
+                                    [file](const std::unique_ptr<FileManager> &f) { return f.get() == file; });
+    finishedFiles.push_back(std::move(*owner));
+    files.erase(owner);
+    ++filesCompleted;
+    listener->receivingCompleted(file->fileID);
+}
+
 void FTReceiver::completeFile(FileManager *file)
 {
     if (currentFile == file)
@@ -308,7 +417,9 @@ void FTReceiver::completeFile(FileManager *file)
 
 void FTReceiver::handle(const FTPacket &packet)
 {
-    if (extensions.note(packet))
+    const bool announcement = extensions.note(packet);
+    announce(false);
+    if (announcement)
         return;
     switch (packet.type) {
     case FTPacket::Cancel:
@@ -447,9 +558,14 @@ void FTReceiver::handleFilePacket(const FTPacket &packet)
         listener->receivingProgress(file->fileID, static_cast<int64_t>(packet.position), packet.dataLength);
     }
     if (ends) {
-        if (file->size == 0)
+        // An end without data is acknowledged when nothing was left to send: an empty
+        // file, or one this side held already.
+        if (file->continuedFrom >= file->size && !(type & FTPacket::Data))
             acknowledge(file->fileID, packet.position);
-        completeFile(file);
+        if (file->heldWhole)
+            completeHeldWhole(file);
+        else
+            completeFile(file);
     }
 }
 
@@ -458,12 +574,16 @@ FileManager *FTReceiver::admitFile(const FTPacket &packet)
 {
     std::string name = packet.name;
     std::replace(name.begin(), name.end(), '/', '\\');
-    if (!accepted.admit(name, packet.size)) {
+    FileManager *file = nullptr;
+    if (packet.type & FTPacket::ResumeFlag)
+        file = continueOffered(packet, name);
+    else if (accepted.admit(name, packet.size))
+        file = createFile(packet);
+    if (!file) {
         // Nothing is made for it, and its data find no file.
         failLocally(packet.fileID);
         return nullptr;
     }
-    FileManager *file = createFile(packet);
     applyDigestAhead(file);
     return file;
 }
@@ -473,7 +593,7 @@ bool FTReceiver::startFile(FileManager *file, bool resumeFlag)
     // An open file is never reopened: that would truncate what was written. A file
     // continued after a pause is open here. A ".part" this engine did not open may be
     // anyone's: it is never appended to on a peer's word.
-    if (!file->isOpen() && (resumeFlag || !openAnnounced(file, false))) {
+    if (!file->isOpen() && !file->heldWhole && (resumeFlag || !openAnnounced(file))) {
         file->failed = true;
         failLocally(file->fileID);
         return false;
@@ -481,7 +601,7 @@ bool FTReceiver::startFile(FileManager *file, bool resumeFlag)
     if (!file->digest && extensions.isAgreed(FTExtensions::Verify)) {
         // A partial file opened for appending is hashed from its start.
         file->digest = std::make_unique<FileDigest>();
-        file->digest->catchUp(file->position, file->partPath);
+        file->digest->catchUp(file->position, file->heldWhole ? file->localPath : file->partPath);
     }
     listener->receivingStarted(file);
     return true;

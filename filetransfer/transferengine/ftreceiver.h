@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class FileManager;
@@ -43,6 +45,10 @@ public:
     // only the plain packets).
     void offerExtensions(uint64_t features) { extensions.offer(features); }
     bool isAgreed(FTExtensions::Feature feature) const { return extensions.isAgreed(feature); }
+    // Before the first pump: the names below the target recorded as this partner's own from
+    // an earlier transfer. Once the partner agreed to resume, each one this request may
+    // carry and that is still there is offered for the sender to continue.
+    void holdPartials(std::vector<std::string> recordedNames) { recordedPartials = std::move(recordedNames); }
     // Handles at most one waiting message and reports the files completed meanwhile. The
     // message's length; 1 when none was read but files were or are being completed;
     // below 1 when there was nothing to do.
@@ -80,13 +86,17 @@ private:
     void acknowledge(uint64_t fileID, uint64_t position);
     FileManager *findFile(uint64_t fileID) const;
     FileManager *createFile(const FTPacket &packet);
-    bool openAnnounced(FileManager *file, bool resume);
+    // continueFrom >= 0: this side's own ".part" file is continued after that many bytes.
+    bool openAnnounced(FileManager *file, int64_t continueFrom = -1);
     bool staysInside(const std::string &relative);
     bool isCancelling() const { return cancelRequested || cancelAcknowledged; }
     void send(const FTPacket &packet);
     void sendControl(uint8_t type, uint64_t fileID = 0,
                      uint8_t errorType = IFileTransferManagerListener::AccessFailed);
-    void announce();
+    void announce(bool now);
+    void offerPartials();
+    FileManager *continueOffered(const FTPacket &packet, const std::string &name);
+    void completeHeldWhole(FileManager *file);
     void takeDigest(const FTPacket &packet);
     void applyDigestAhead(FileManager *file);
     bool contentMatches(FileManager *file) const;
@@ -106,6 +116,15 @@ private:
     std::string targetPath;
     AcceptedRequest accepted;
     FTExtensions extensions;
+    FTPacket announcementPacket;
+    FTPacket offerPacket;
+    std::vector<std::string> recordedPartials; // until the announcement went out
+    struct OfferedPartial {
+        int64_t length = 0;
+        bool whole = false; // the file under its final name, not a ".part"
+    };
+    std::unordered_map<std::string, OfferedPartial> offeredPartials; // until continued
+    std::unordered_set<std::string> offeredNames; // this partner's own files here
     struct ExpectedDigest {
         bool present = false;
         uint64_t fileID = 0;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -229,6 +230,8 @@ int FTSender::sendStep()
 {
     if (unackedDataPackets > window)
         return 0;
+    if (!currentFile && holdsStartForPartner())
+        return 0;
 
     int sent = 0;
     bool resumed = false;
@@ -254,6 +257,8 @@ int FTSender::sendStep()
         if (opened && (extensions.offeredFeatures() & FTExtensions::Verify)
             && (!extensions.isPartnerKnown() || extensions.isAgreed(FTExtensions::Verify)))
             file->digest = std::make_unique<FileDigest>();
+        if (opened)
+            continueOffered(file);
         // Reported started either way, so that its row learns its id and can show the failure.
         listener->sendingStarted(file);
         if (!opened) {
@@ -283,8 +288,11 @@ int FTSender::sendStep()
 
     if (holdsEndForPartner(file))
         return sent;
-    const int64_t offset = file->nextChunk * file->chunkSize;
+    // A file the receiver holds whole ends where it stands.
+    const int64_t offset = std::min(file->nextChunk * file->chunkSize, std::max<int64_t>(file->size, 0));
     FTPacket &packet = dataPacket;
+    resumed = resumed || file->headerDue;
+    file->headerDue = false;
     packet.type = resumed ? (FTPacket::Header | FTPacket::ResumeFlag) : (offset == 0 ? FTPacket::Header : 0);
     packet.type |= FTPacket::Data;
     packet.fileID = file->fileID;
@@ -355,6 +363,64 @@ bool FTSender::holdsEndForPartner(const FileManager *file)
     return clock.now() - announcedTime < PartnerWaitLimit;
 }
 
+// Whether the receiver holds part of a file is known once it announced: its offers come
+// before its announcement. A partner that stays silent is taken for a plain one after a
+// while, as for the end of a file.
+bool FTSender::holdsStartForPartner()
+{
+    if (!(extensions.offeredFeatures() & FTExtensions::Resume) || extensions.isPartnerKnown())
+        return false;
+    return clock.now() - announcedTime < PartnerWaitLimit;
+}
+
+// Offers count only before the receiver's announcement, each name once, and only from a
+// side this one offered to resume with. Which file they fit is settled when it is taken.
+void FTSender::takeOffer(const FTPacket &packet)
+{
+    if (!(extensions.offeredFeatures() & FTExtensions::Resume) || extensions.hasPartnerAnnounced()
+        || offers.size() >= FTExtensions::MaxPartialOffers)
+        return;
+    PartialOffer offer;
+    if (!packet.data || packet.dataLength != offer.digest.size() || packet.position > static_cast<uint64_t>(INT64_MAX)
+        || packet.name.size() > FTExtensions::MaxOfferedNameBytes)
+        return;
+    std::copy(packet.data, packet.data + packet.dataLength, offer.digest.begin());
+    offer.length = static_cast<int64_t>(packet.position);
+    std::string name = packet.name;
+    std::replace(name.begin(), name.end(), '/', '\\');
+    offers.emplace(std::move(name), offer);
+}
+
+// The file goes on after the bytes the receiver holds when they are this file's own first
+// bytes, byte for byte by their digest, and end at a chunk boundary or at the file's end.
+// Anything else is sent from the start.
+void FTSender::continueOffered(FileManager *file)
+{
+    const auto found = offers.find(file->relativePath);
+    if (found == offers.end())
+        return;
+    const PartialOffer offer = found->second;
+    offers.erase(found);
+    if (!extensions.isAgreed(FTExtensions::Resume) || offer.length <= 0 || offer.length > file->size
+        || (offer.length % file->chunkSize != 0 && offer.length != file->size))
+        return;
+    // The digest of the whole file starts with the held bytes; without verification a
+    // digest of them alone does.
+    FileDigest own;
+    FileDigest &prefix = file->digest ? *file->digest : own;
+    if (!prefix.catchUp(offer.length, file->localPath) || prefix.value() != offer.digest) {
+        prefix.reset();
+        return;
+    }
+    file->continuedFrom = offer.length;
+    file->headerDue = true;
+    file->nextChunk = (offer.length + file->chunkSize - 1) / file->chunkSize;
+    file->chunksUnacked = file->chunkCount - file->nextChunk;
+    // The bar starts where the receiver stands; position stays where the file was read,
+    // so that the first chunk is read from its place.
+    file->ackedPosition = offer.length;
+}
+
 int FTSender::sendDigest(FileManager *file)
 {
     if (!file->digest || file->digest->length() < 0 || !extensions.isAgreed(FTExtensions::Verify))
@@ -415,6 +481,9 @@ int FTSender::receivePump()
     case FTPacket::Acknowledgement:
         handleAcknowledgement(packet.fileID, static_cast<int64_t>(packet.position));
         break;
+    case FTPacket::PartialOffer:
+        takeOffer(packet);
+        break;
     default:
         break;
     }
@@ -428,7 +497,7 @@ void FTSender::handleAcknowledgement(uint64_t fileID, int64_t position)
         return;
     // Only what was sent and is still awaited counts: a failed file's packets already
     // left the window, and a stray acknowledgement must not open it further.
-    if (file->failed || (file->size > 0 ? file->packetsInFlight == 0 : !file->endSent))
+    if (file->failed || (file->continuedFrom < file->size ? file->packetsInFlight == 0 : !file->endSent))
         return;
     ackFile = file;
     file->acknowledge(position);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "filedigest.h"
 #include "fileinfo.h"
 #include "ftextensions.h"
 #include "ftpacket.h"
@@ -13,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FileManager;
@@ -80,6 +82,9 @@ private:
     int sendInPlace(const FTPacket &packet, size_t head);
     int sendControl(uint8_t type, uint64_t fileID = 0);
     bool holdsEndForPartner(const FileManager *file);
+    bool holdsStartForPartner();
+    void takeOffer(const FTPacket &packet);
+    void continueOffered(FileManager *file);
     int sendDigest(FileManager *file);
     void handleAcknowledgement(uint64_t fileID, int64_t position);
     void failFile(FileManager *file, bool byLocal, uint8_t errorType);
@@ -110,6 +115,12 @@ private:
     uint64_t filesTotal = 0;
     FTExtensions extensions;
     uint64_t announcedTime = 0;
+    // The receiver's partial-file offers by name: the bytes it holds and their digest.
+    struct PartialOffer {
+        int64_t length = 0;
+        FileDigest::Value digest{};
+    };
+    std::unordered_map<std::string, PartialOffer> offers;
     FTPacket dataPacket;
     FTPacket digestPacket;
     FTPacket controlPacket;

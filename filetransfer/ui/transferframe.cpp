@@ -771,6 +771,13 @@ void TransferFrame::fileStarted(const StartedFile &file)
         setRowData(row, RolePartPath, pathconvert::toQtPath(file.partPath));
     if (!rowFlag(row, RolePausedByLocal) && !rowFlag(row, RolePausedByPeer))
         row->setIcon(0, rowIcon(0, true));
+    // What the receiver held from an earlier transfer counts as done, never as speed.
+    const qint64 held = std::min<qint64>(file.counters->continuedFrom, std::max<qint64>(rowSize(row), 0));
+    if (const qint64 added = held - rowDone(row); added > 0) {
+        done = saturatingAdd(done, added);
+        transferSpeed.addUnmoved(added);
+        row->setData(2, Qt::UserRole + RoleDone, held);
+    }
     activeRows.append(row);
     // Scrolling lays the whole view out: it is done once per refresh, not once per file.
     rowToShow = row;

@@ -22,6 +22,9 @@ public:
     void standStill(int64_t done, uint64_t nowMs);
     // The next sample measures from done, without taking one.
     void setBaseline(int64_t done) { previousDone = done; }
+    // Bytes now counted as done that never moved (held from an earlier transfer): no
+    // sample counts them.
+    void addUnmoved(int64_t bytes) { previousDone += bytes; }
 
     bool isSampled() const { return sampled; }
     uint64_t bytesPerSecond() const { return speed; }

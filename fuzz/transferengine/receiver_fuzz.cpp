@@ -7,10 +7,13 @@
 //   option bit 2: pause everything locally before the messages
 //   option bit 3: pause and resume the file last paused by the peer
 //   option bit 4: the receiver offers the extensions (announcement, digests, offers)
+//   option bit 5: the receiver holds files of an earlier transfer to offer: its own
+//                 "held.bin.part", its own completed "whole.bin", names that lead out of
+//                 the target; "stranger.bin.part" is not its own and is never continued
+#include "quietlistener.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftreceiver.h"
-#include "transferengine/ifiletransfermanagerlistener.h"
 #include "transferengine/memorypipe.h"
 
 #include <lib_qelvan/filesystem.h>
@@ -20,7 +23,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -29,27 +34,6 @@
 #include <vector>
 
 namespace {
-
-class QuietListener final : public IFileTransferManagerListener
-{
-public:
-    void sendingStarted(FileManager *) override {}
-    void sendingProgress(uint64_t, int64_t, int64_t) override {}
-    void sendingCompleted(uint64_t) override {}
-    void sendingCanceled(bool) override {}
-    void sendingPaused(bool, bool) override {}
-    void sendingPaused(uint64_t, bool, bool) override {}
-    void sendingError(uint64_t, bool, uint8_t) override {}
-    void receivingStarted(FileManager *) override {}
-    void receivingProgress(uint64_t, int64_t, int64_t) override {}
-    void receivingCompleted(uint64_t) override {}
-    void receivingCanceled(bool) override {}
-    void receivingPaused(bool, bool) override {}
-    void receivingPaused(uint64_t fileID, bool, bool) override { lastPaused = fileID; }
-    void receivingError(uint64_t, bool, uint8_t) override {}
-
-    uint64_t lastPaused = 0;
-};
 
 struct Workspace {
     QTemporaryDir base{QDir::tempPath() + QStringLiteral("/transferengine-fuzz-XXXXXX")};
@@ -90,10 +74,21 @@ struct Workspace {
         return entries;
     }
 
+    // A stranger's ".part" file: no write of the receiver may continue it.
+    static QByteArray strangerBytes() { return QByteArrayLiteral("a stranger's bytes 5c1e9a07d3b2f468"); }
+
     void resetTarget()
     {
         QDir(target).removeRecursively();
         QDir().mkpath(target + QStringLiteral("/sub"));
+        const QList<QPair<QString, QByteArray>> held{{QStringLiteral("/held.bin.part"), QByteArray(40960, 'h')},
+                                                     {QStringLiteral("/whole.bin"), QByteArray(30000, 'w')},
+                                                     {QStringLiteral("/stranger.bin.part"), strangerBytes()}};
+        for (const auto &file : held) {
+            QFile out(target + file.first);
+            if (!out.open(QIODevice::WriteOnly) || out.write(file.second) != file.second.size())
+                std::abort();
+        }
         // Links that lead out of the target: a write through them would land outside.
         QFile::link(outside, target + QStringLiteral("/link"));
         QFile::link(outside + QStringLiteral("/victim"), target + QStringLiteral("/filelink.part"));
@@ -142,6 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             receiver.start(lib(w.target + QStringLiteral("/single.bin")), false);
         else
             receiver.start(lib(w.target), true);
+        if (options & 32)
+            receiver.holdPartials({"held.bin", "whole.bin", "link\\victim", "filelink", "..\\outside\\victim",
+                                   "sub\\up\\victim"});
         if (options & 4)
             receiver.pauseAll(true);
         IFileTransferCommunicator *peer = pipe.end(MemoryPipe::SenderSide);
@@ -152,6 +150,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 receiver.cancel();
             if ((options & 8) && listener.lastPaused)
                 receiver.pauseFile(listener.lastPaused, i % 2);
+        }
+    }
+
+    // Replaced is fine, continued never.
+    QFile stranger(w.target + QStringLiteral("/stranger.bin.part"));
+    if (stranger.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = stranger.readAll();
+        if (bytes.size() > Workspace::strangerBytes().size() && bytes.startsWith(Workspace::strangerBytes())) {
+            std::fprintf(stderr, "the receiver continued a stranger's .part file\n");
+            std::abort();
         }
     }
 

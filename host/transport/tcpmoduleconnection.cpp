@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +78,12 @@ TcpModuleConnection::TcpModuleConnection(int socket, std::unique_ptr<TlsSession>
 {
     tls = std::move(session);
     fingerprint = std::move(peerFingerprint);
+#ifdef FT_BENCH_PLAIN_DATA
+    // Only in the benchmark's plain build: the handshake proved the partner, the data goes
+    // in the clear (both ends run this build), as the baseline of what TLS costs.
+    tls.reset();
+    std::fprintf(stderr, "bench build: data connection unencrypted\n");
+#endif
 }
 
 TcpModuleConnection::~TcpModuleConnection()
@@ -98,31 +106,56 @@ void TcpModuleConnection::send(const void *data, int length, int)
     if (broken || length < 0 || length > WireFormat::MaxDataFrame)
         fail();
     char header[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+    const size_t frame = 4 + static_cast<size_t>(length);
+    // An answer to one of several messages already here (an acknowledgement, mostly) waits
+    // for the answers to the others: the caller comes back for them, and they leave together
+    // once it has read them all, or waits, or closes.
+    if (frame <= HeldMessageMax && held.size() + frame <= HeldMax && hasWholeMessage()) {
+        held.insert(held.end(), header, header + 4);
+        held.insert(held.end(), static_cast<const char *>(data), static_cast<const char *>(data) + length);
+        keepRate(frame);
+        return;
+    }
     if (tls) {
-        // The header rides in the first full record with the payload's start, not in a tiny
-        // record of its own; the rest of the payload goes to TLS where it lies, uncopied.
+        if (!held.empty()) {
+            sendSecured(held.data(), held.size(), true);
+            held.clear();
+        }
+        // The header rides in the first record with the payload's start, not in a tiny record
+        // of its own. That record is the short one, so that little is copied: the rest of the
+        // payload goes to TLS where it lies, uncopied, in full records.
         const size_t size = static_cast<size_t>(length);
-        const size_t head = std::min(size, sizeof(firstRecord) - 4);
+        const size_t head = size % TlsSession::MaxRecord;
         std::memcpy(firstRecord, header, 4);
         if (head > 0)
             std::memcpy(firstRecord + 4, data, head);
-        sendSecured(firstRecord, 4 + head);
+        sendSecured(firstRecord, 4 + head, size > head);
         if (size > head)
-            sendSecured(static_cast<const char *>(data) + head, size - head);
+            sendSecured(static_cast<const char *>(data) + head, size - head, false);
         keepRate(4 + size);
         return;
     }
-    iovec parts[2] = {{header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};
-    size_t total = 4 + static_cast<size_t>(length);
+    iovec parts[3] = {{held.data(), held.size()}, {header, 4}, {const_cast<void *>(data), static_cast<size_t>(length)}};
+    sendPlain(parts, 3);
+    held.clear();
+    keepRate(frame);
+}
+
+void TcpModuleConnection::sendPlain(const iovec *parts, int partCount)
+{
+    size_t total = 0;
+    for (int i = 0; i < partCount; ++i)
+        total += parts[i].iov_len;
     size_t done = 0;
     QElapsedTimer stalled;
     stalled.start();
     while (done < total) {
         msghdr message{};
-        iovec rest[2];
+        iovec rest[3];
         int count = 0;
         size_t skip = done;
-        for (const iovec &part : parts) {
+        for (int i = 0; i < partCount; ++i) {
+            const iovec &part = parts[i];
             if (skip >= part.iov_len) {
                 skip -= part.iov_len;
                 continue;
@@ -149,16 +182,28 @@ void TcpModuleConnection::send(const void *data, int length, int)
         }
         fail();
     }
-    keepRate(total);
 }
 
-void TcpModuleConnection::sendSecured(const char *data, size_t size)
+void TcpModuleConnection::sendHeld()
+{
+    if (held.empty())
+        return;
+    if (tls) {
+        sendSecured(held.data(), held.size(), false);
+    } else {
+        const iovec part{held.data(), held.size()};
+        sendPlain(&part, 1);
+    }
+    held.clear();
+}
+
+void TcpModuleConnection::sendSecured(const char *data, size_t size, bool more)
 {
     size_t done = 0;
     QElapsedTimer stalled;
     stalled.start();
     while (done < size) {
-        const ssize_t written = tls->write(data + done, size - done);
+        const ssize_t written = tls->write(data + done, size - done, more);
         if (written > 0) {
             done += static_cast<size_t>(written);
             stalled.restart();
@@ -235,6 +280,7 @@ void TcpModuleConnection::makeRoom(bool keepLent)
 
 bool TcpModuleConnection::fill(bool keepLent)
 {
+    size_t taken = 0;
     for (;;) {
         if (unread() >= MaxBuffered)
             return true;
@@ -243,9 +289,14 @@ bool TcpModuleConnection::fill(bool keepLent)
         const ssize_t count = readSome(incoming.data() + incomingEnd, room);
         if (count > 0) {
             incomingEnd += static_cast<size_t>(count);
-            // A short read emptied the socket (unless TLS holds more than one record gave);
-            // a full one may have left more than a message.
-            if ((static_cast<size_t>(count) < room && !(tls && tls->hasBuffered())) || hasWholeMessage())
+            taken += static_cast<size_t>(count);
+            // TLS gives one record per read: what it read ahead is taken too, so that the
+            // messages that came together are all known at once (a bounded amount, though,
+            // when the partner keeps sending). A short plain read emptied the socket; a full
+            // one may have left more than a message.
+            const bool done = tls ? !tls->hasBuffered() || (taken >= ReadSpace && hasWholeMessage())
+                                  : static_cast<size_t>(count) < room || hasWholeMessage();
+            if (done)
                 return true;
             continue;
         }
@@ -260,6 +311,8 @@ int TcpModuleConnection::receive(int)
     if (broken)
         fail();
     releaseMessage();
+    if (!hasWholeMessage())
+        sendHeld();
     if (!hasWholeMessage() && !fill(false) && !hasWholeMessage())
         fail();
     if (unread() >= 4 && readLength(incoming.data() + incomingStart) > static_cast<uint32_t>(WireFormat::MaxDataFrame))
@@ -278,6 +331,11 @@ bool TcpModuleConnection::waitForMessage(int timeoutMs)
     if (broken)
         return false;
     releaseMessage();
+    try {
+        sendHeld();
+    } catch (const ConnectionException &) {
+        return true; // the next receive reports the failure
+    }
     // Bytes TLS already decrypted do not wake poll.
     if (!hasWholeMessage() && tls && tls->hasBuffered() && !fill(false))
         return true;
@@ -306,6 +364,19 @@ void TcpModuleConnection::wake()
 
 void TcpModuleConnection::close()
 {
+    // What is held goes out if the socket takes it; a partner that stopped reading is not waited for.
+    if (!held.empty() && !broken) {
+        if (tls) {
+            for (size_t done = 0; done < held.size();) {
+                const ssize_t written = tls->write(held.data() + done, held.size() - done);
+                if (written <= 0)
+                    break;
+                done += static_cast<size_t>(written);
+            }
+        } else {
+            [[maybe_unused]] const ssize_t written = ::send(fd, held.data(), held.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    }
     if (tls)
         tls->shutdown();
     ::shutdown(fd, SHUT_RDWR);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TlsSession;
+struct iovec;
 
 // A data connection between two hosts over TCP, through TLS when it was set up with it. Every send is one frame, so messages keep their
 // boundaries. receive never blocks; waitForMessage waits on the socket and on an eventfd that
@@ -18,7 +19,9 @@ class TlsSession;
 // that cannot progress for a minute) marks the connection broken and raises ConnectionException.
 // The socket is read in large blocks straight into one buffer, and receivedData points into it:
 // a message is never copied. Its bytes stay valid until the next receive or waitForMessage,
-// across any number of sends.
+// across any number of sends. A small message sent while others wait to be read is held back
+// and leaves with the next answers once receive finds none waiting, at waitForMessage, or at
+// close: answers to a burst go out together, in order.
 class TcpModuleConnection final : public qelvan::IModuleConnection
 {
 public:
@@ -59,19 +62,29 @@ private:
     size_t unread() const { return incomingEnd - incomingStart; }
     // One read or one send on the socket, through TLS when there is a session; like recv/send.
     ssize_t readSome(char *data, size_t size);
-    void sendSecured(const char *data, size_t size);
+    // more: the same message goes on after these bytes.
+    void sendSecured(const char *data, size_t size, bool more);
+    // The parts in order, in as few sendmsg calls as the socket allows.
+    void sendPlain(const iovec *parts, int partCount);
+    // Sends the messages held back, if any.
+    void sendHeld();
     bool hasWholeMessage() const;
     [[noreturn]] void fail();
     void keepRate(size_t bytes);
 
     static std::atomic<qint64> rateLimit;
+    // Small messages (header included) are held back while more messages wait to be read,
+    // up to HeldMax bytes: one TLS record.
+    static constexpr size_t HeldMessageMax = 2048;
+    static constexpr size_t HeldMax = 16384;
 
     int fd = -1;
     int wakeFd = -1;
     std::unique_ptr<TlsSession> tls;
     QByteArray fingerprint;
-    // A message's header with the start of its payload: one full TLS record.
-    char firstRecord[16384];
+    // A message's header with the start of its payload, up to a record's worth (whatever
+    // does not fill the following records whole).
+    char firstRecord[4 + 16384];
     std::string session;
     std::string version;
     // Bytes read and not yet announced are incoming[incomingStart, incomingEnd).
@@ -81,6 +94,8 @@ private:
     const char *current = nullptr;
     // The buffer the announced message lives in, when a send had to grow the buffer under it.
     std::vector<char> retired;
+    // Whole messages, headers included, that send held back.
+    std::vector<char> held;
     std::atomic<bool> broken{false};
     qint64 sentBytes = 0;
     qint64 firstSendMs = -1;

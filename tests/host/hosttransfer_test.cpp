@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <vector>
 #include <thread>
 #include <chrono>
@@ -36,6 +37,7 @@
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -1403,8 +1405,8 @@ TEST_F(HostilePeer, APlainSenderGetsThePlainAnswersAfterTheAnnouncement)
     const auto acknowledgement = [](quint64 fileID, quint64 position) {
         return filePacket(Acknowledged, fileID, QByteArray(), 0, position);
     };
-    // Type 0x44, fileID all ones, the features offered (verification: 1), the digest's name.
-    const QByteArray announcement = QByteArray::fromHex("44ffffffffffffffff0100000000000000") + QByteArray::fromHex("08000000")
+    // Type 0x44, fileID all ones, the features offered (verification 1, resume 2), the digest's name.
+    const QByteArray announcement = QByteArray::fromHex("44ffffffffffffffff0300000000000000") + QByteArray::fromHex("08000000")
                                     + "xxh3-128";
     const QList<QByteArray> expected{announcement, acknowledgement(base | 1, 0), acknowledgement(base | 1, 20480),
                                      acknowledgement(base | 2, 0), QByteArray(1, char(224))};
@@ -1413,4 +1415,136 @@ TEST_F(HostilePeer, APlainSenderGetsThePlainAnswersAfterTheAnnouncement)
     EXPECT_FALSE(bob.hasLine(QStringLiteral("verified "))) << bob.transcript().toStdString();
     EXPECT_EQ(readFile(received(QStringLiteral("a.bin"))), content);
     EXPECT_EQ(readFile(received(QStringLiteral("e.txt"))), QByteArray());
+}
+
+// ---- resume: a broken transfer sent again continues what the receiver holds of it
+
+namespace {
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+} // namespace
+
+// A receiver killed at 60% of a big file, after a tree of small ones: restarted and sent
+// the same selection again, it gets only what it lacks. The tree's files stay as they are,
+// the big file goes on from its ".part", and a recorded ".part" whose bytes differ from the
+// sender's is sent from the start; everything ends byte for byte and verified.
+TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
+{
+    constexpr qint64 BigSize = 200 * 1024 * 1024;
+    constexpr int TreeFiles = 1000;
+    constexpr int Tampered = 7;
+    const QString many = path(QStringLiteral("many"));
+    const QString big = path(QStringLiteral("zbig/big.bin"));
+    const auto treeName = [](int i) { return QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')); };
+    const auto treeSize = [](int i) { return i == Tampered ? qint64(100000) : qint64(100 + 7 * i); };
+    for (int i = 0; i < TreeFiles; ++i)
+        ASSERT_TRUE(writeFile(many + QLatin1Char('/') + treeName(i), patternBytes(treeSize(i), i)));
+    const QByteArray bigBytes = patternBytes(BigSize, 4242);
+    ASSERT_TRUE(writeFile(big, bigBytes));
+
+    bob.start(hostArguments("1002", "bob"));
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+    const QString runFolder = path(QStringLiteral("alice-run"));
+    publishPort(runFolder, "bob-1", static_cast<quint16>(listening.mid(10).toUInt()));
+    alice.start(hostArguments("1001", "alice")
+                + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--keep-running"),
+                              QStringLiteral("--rate-limit"), QStringLiteral("60000000"), QStringLiteral("--send-to"),
+                              QStringLiteral("1002"), many, path(QStringLiteral("zbig"))});
+    const QString started = alice.waitForLine(QStringLiteral("started "));
+    ASSERT_FALSE(started.isEmpty()) << transcripts();
+    const QString session = started.section(QLatin1Char(' '), 1, 1);
+
+    const QString part = received(QStringLiteral("zbig/big.bin.part"));
+    QElapsedTimer clock;
+    clock.start();
+    while (QFileInfo(part).size() < BigSize * 6 / 10 && clock.elapsed() < 120000)
+        QThread::msleep(5);
+    bob.kill();
+    const qint64 heldAtKill = QFileInfo(part).size();
+    ASSERT_GE(QFileInfo(part).size(), BigSize * 6 / 10) << transcripts();
+    ASSERT_LT(QFileInfo(part).size(), BigSize) << transcripts();
+    // Alice notices the loss in her own time: her line is waited for.
+    const QString firstOutcome = alice.waitForLine(QStringLiteral("transfer ")).section(QLatin1Char(' '), 2);
+    EXPECT_TRUE(firstOutcome == QLatin1String("offline") || firstOutcome == QLatin1String("failed")) << transcripts();
+
+    // The tree arrived whole before the kill; one of its files is turned into a ".part"
+    // that is not what the sender has.
+    std::vector<ino_t> inodes;
+    for (int i = 0; i < TreeFiles; ++i) {
+        const QString arrived = received(QStringLiteral("many/") + treeName(i));
+        ASSERT_EQ(readFile(arrived), patternBytes(treeSize(i), i)) << i;
+        inodes.push_back(inodeOf(arrived));
+    }
+    const QString tampered = received(QStringLiteral("many/") + treeName(Tampered));
+    ASSERT_TRUE(QFile::remove(tampered));
+    ASSERT_TRUE(writeFile(tampered + QStringLiteral(".part"), patternBytes(61440, 99)));
+
+    // Bob again, behind a relay that counts what crosses.
+    HostProcess bobAgain;
+    bobAgain.start(hostArguments("1002", "bob"));
+    const QString relisten = bobAgain.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(relisten.isEmpty()) << bobAgain.transcript().toStdString();
+    RecordingRelay capture(static_cast<quint16>(relisten.mid(10).toUInt()));
+    publishPort(runFolder, "bob-1", capture.port());
+    ASSERT_FALSE(alice.waitForLine(QStringLiteral("online 1002")).isEmpty()) << transcripts();
+    QString answer;
+    for (int attempt = 0; attempt < 50 && !answer.endsWith(QLatin1String(" done")); ++attempt) {
+        alice.write("send-again " + session.toUtf8());
+        answer = alice.waitForLine(QStringLiteral("send-again "));
+        if (!answer.endsWith(QLatin1String(" done")))
+            QThread::msleep(100);
+    }
+    ASSERT_TRUE(answer.endsWith(QLatin1String(" done"))) << transcripts();
+    EXPECT_EQ(bobAgain.finish(), 0) << bobAgain.transcript().toStdString();
+    EXPECT_EQ(alice.waitForLine(QStringLiteral("transfer ")).section(QLatin1Char(' '), 2), QStringLiteral("completed"))
+        << transcripts();
+    alice.write("quit");
+    alice.finish();
+
+    const qint64 wire = capture.recorded().size();
+    std::cout << "[ figures  ] sent again: " << wire << " bytes on the wire for a " << BigSize << "-byte file of which "
+              << heldAtKill << " were held" << std::endl;
+    EXPECT_LT(wire, BigSize * 45 / 100) << "the big file was sent again from the start";
+    EXPECT_TRUE(readFile(received(QStringLiteral("zbig/big.bin"))) == bigBytes);
+    EXPECT_FALSE(QFileInfo::exists(part));
+    for (int i = 0; i < TreeFiles; ++i) {
+        const QString arrived = received(QStringLiteral("many/") + treeName(i));
+        ASSERT_EQ(readFile(arrived), patternBytes(treeSize(i), i)) << i;
+        if (i != Tampered)
+            EXPECT_EQ(inodeOf(arrived), inodes[i]) << "a finished file was sent again: " << i;
+    }
+    EXPECT_FALSE(QFileInfo::exists(tampered + QStringLiteral(".part")));
+    // The frame shows (and counts) the first thousand rows.
+    EXPECT_TRUE(bobAgain.waitForLine(QStringLiteral("verified "), 0).endsWith(QStringLiteral(" %1 files").arg(TreeFiles)))
+        << bobAgain.transcript().toStdString();
+    EXPECT_FALSE(bobAgain.hasLine(QStringLiteral("content-mismatch ")));
+}
+
+// A ".part" file under a name the receiver has no record of is a stranger's: even holding
+// exactly the sender's first bytes, it is replaced, never continued.
+TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
+{
+    constexpr qint64 Size = 4 * 1024 * 1024;
+    const QByteArray bytes = patternBytes(Size, 31);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("x.bin")), bytes));
+    ASSERT_TRUE(writeFile(received(QStringLiteral("x.bin.part")), bytes.left(Size * 6 / 10)));
+    bob.start(hostArguments("1002", "bob"));
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
+    RecordingRelay capture(static_cast<quint16>(listening.mid(10).toUInt()));
+    const QString runFolder = path(QStringLiteral("alice-run"));
+    publishPort(runFolder, "bob-1", capture.port());
+    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
+                                                               QStringLiteral("1002"), path(QStringLiteral("x.bin"))});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    EXPECT_TRUE(readFile(received(QStringLiteral("x.bin"))) == bytes);
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("x.bin.part"))));
+    EXPECT_GT(capture.recorded().size(), Size) << "the stranger's bytes were taken for the sender's";
 }

@@ -8,7 +8,9 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -377,5 +379,280 @@ TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
         std::vector<char> drained;
         while (pipe.end(ReceiverSide)->receive(drained, true) > 0) {
         }
+    }
+}
+
+// ---- resume: the receiver offers what it holds, the sender continues what matches
+
+namespace {
+
+constexpr uint64_t Resume = FTExtensions::Resume;
+
+// What the sender sent of each file, by name, from the messages on the wire.
+struct SentFile {
+    uint8_t firstType = 0;
+    uint64_t firstPosition = 0;
+    uint64_t dataBytes = 0;
+};
+
+std::map<std::string, SentFile> sentFiles(const std::vector<std::vector<char>> &messages)
+{
+    std::map<uint64_t, std::string> names;
+    std::map<std::string, SentFile> files;
+    for (const std::vector<char> &message : messages) {
+        FTPacket packet;
+        packet.decode(message.data(), message.size());
+        if (!FTPacket::isFileType(packet.type))
+            continue;
+        if (packet.type & FTPacket::Header) {
+            names[packet.fileID] = packet.name;
+            files[packet.name] = {packet.type, packet.position, 0};
+        }
+        files[names[packet.fileID]].dataBytes += packet.dataLength;
+    }
+    return files;
+}
+
+size_t offersFrom(const std::vector<std::vector<char>> &messages)
+{
+    return static_cast<size_t>(std::count_if(messages.begin(), messages.end(), [](const std::vector<char> &m) {
+        return static_cast<uint8_t>(m.at(0)) == FTPacket::PartialOffer;
+    }));
+}
+
+} // namespace
+
+// A receiver holding this partner's files offers them before its announcement; the sender
+// continues each whose bytes are its own first bytes and sends the rest from the start, and
+// every file ends byte for byte and verified over its whole content.
+TEST_F(Extensions, ABrokenTransferContinuesWhatTheReceiverHoldsOfItsOwn)
+{
+    const uint8_t fresh = FTPacket::Header | FTPacket::Data;
+    const uint8_t continued = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data;
+    const uint8_t confirmed = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::EndOfFile;
+    struct Case {
+        const char *name;
+        qint64 size;
+        QByteArray part;  // this side's ".part" file, if any
+        QByteArray whole; // the file under its own name, if any
+        bool recorded;
+        uint8_t firstType;
+        uint64_t from;
+    };
+    const QByteArray big = pattern(200000, 1);
+    const QByteArray done = pattern(30000, 2);
+    const QByteArray changed = pattern(100000, 3);
+    const QByteArray stranger = pattern(100000, 4);
+    const Case cases[] = {
+        // 100000 bytes held: continued from the last whole chunk below, the rest cut off.
+        {"big.bin", 200000, big.left(100000), {}, true, continued, 81920},
+        {"done.bin", 30000, {}, done, true, confirmed, 30000},
+        {"changed.bin", 100000, pattern(50000, 9), {}, true, fresh, 0},
+        {"stranger.bin", 100000, stranger.left(61440), {}, false, fresh, 0},
+        {"part gone.bin", 30000, {}, {}, true, fresh, 0},
+    };
+    const QByteArray contents[] = {big, done, changed, stranger, pattern(30000, 5)};
+    const QString target = dst() + QStringLiteral("/resumed");
+    std::vector<FileInfo> entries;
+    std::vector<std::string> recorded;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        const QString name = QString::fromLatin1(c.name);
+        writeFile(src() + QLatin1Char('/') + name, contents[i]);
+        entries.push_back(fileEntry(src() + QLatin1Char('/') + name, c.name));
+        if (!c.part.isEmpty())
+            writeFile(target + QLatin1Char('/') + name + QStringLiteral(".part"), c.part);
+        if (!c.whole.isEmpty())
+            writeFile(target + QLatin1Char('/') + name, c.whole);
+        if (c.recorded)
+            recorded.push_back(c.name);
+    }
+
+    Rig rig(Verify | Resume, Verify | Resume);
+    rig.receiver.holdPartials(recorded);
+    std::vector<FileManager *> received;
+    rig.receiverEvents.onStarted = [&received](FileManager *f) { received.push_back(f); };
+    std::vector<FileManager *> sentFrom;
+    rig.senderEvents.onStarted = [&sentFrom](FileManager *f) { sentFrom.push_back(f); };
+    rig.transfer(entries, lib(target));
+    ASSERT_TRUE(rig.sender.isFinished() && rig.receiver.isFinished()) << rig.senderEvents.dump() << rig.receiverEvents.dump();
+    EXPECT_EQ(rig.senderEvents.count(R::Error) + rig.receiverEvents.count(R::Error), 0u) << rig.receiverEvents.dump();
+
+    // Three offers (big, done, changed), all before the receiver's announcement.
+    const auto &answers = rig.messages[ReceiverSide];
+    EXPECT_EQ(offersFrom(answers), 3u);
+    ASSERT_GE(answers.size(), 4u);
+    EXPECT_EQ(static_cast<uint8_t>(answers[3].at(0)), FTPacket::Announcement);
+
+    const std::map<std::string, SentFile> sent = sentFiles(rig.messages[SenderSide]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QString final = target + QLatin1Char('/') + QString::fromLatin1(c.name);
+        EXPECT_TRUE(readFile(final) == contents[i]);
+        EXPECT_FALSE(QFileInfo::exists(final + QStringLiteral(".part")));
+        ASSERT_EQ(sent.count(c.name), 1u);
+        EXPECT_EQ(sent.at(c.name).firstType, c.firstType);
+        EXPECT_EQ(sent.at(c.name).firstPosition, c.from);
+        EXPECT_EQ(sent.at(c.name).dataBytes, static_cast<uint64_t>(c.size) - c.from) << "only what was missing is sent";
+    }
+    // Both sides verified; the receiver's bar at each file's end.
+    ASSERT_EQ(received.size(), std::size(cases));
+    ASSERT_EQ(sentFrom.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(received[i]->verified && sentFrom[i]->verified) << received[i]->relativePath;
+        EXPECT_EQ(received[i]->position.load(), received[i]->size) << received[i]->relativePath;
+    }
+}
+
+// A partner that does not agree to resume hears no offer, and everything goes from the start.
+TEST_F(Extensions, WithoutAgreementNothingIsOfferedOrContinued)
+{
+    const QByteArray content = pattern(100000, 7);
+    writeFile(src() + QStringLiteral("/f.bin"), content);
+    for (const uint64_t senderFeatures : {uint64_t(0), Verify}) {
+        SCOPED_TRACE(senderFeatures);
+        const QString target = dst() + QLatin1Char('/') + QString::number(senderFeatures);
+        writeFile(target + QStringLiteral("/f.bin.part"), content.left(40960));
+        Rig rig(senderFeatures, Verify | Resume);
+        rig.receiver.holdPartials({"f.bin"});
+        rig.transfer({fileEntry(src() + QStringLiteral("/f.bin"), "f.bin")}, lib(target));
+        ASSERT_TRUE(rig.sender.isFinished() && rig.receiver.isFinished()) << rig.receiverEvents.dump();
+        EXPECT_EQ(offersFrom(rig.messages[ReceiverSide]), 0u);
+        EXPECT_EQ(static_cast<uint8_t>(rig.messages[ReceiverSide].front().at(0)), FTPacket::Announcement);
+        EXPECT_EQ(sentFiles(rig.messages[SenderSide]).at("f.bin").dataBytes, 100000u);
+        EXPECT_TRUE(readFile(target + QStringLiteral("/f.bin")) == content);
+    }
+}
+
+// Offers come from a partner and are checked against the sender's own file: none of these
+// makes the sender skip a byte the receiver does not hold.
+TEST_F(Extensions, HostileOffersNeverMakeTheSenderSkipBytes)
+{
+    const QByteArray content = pattern(100000, 8);
+    writeFile(src() + QStringLiteral("/f.bin"), content);
+    const FileDigest::Value first40960 = digestOf(content.left(40960));
+    struct Offer {
+        std::string name;
+        uint64_t position;
+        FileDigest::Value digest;
+    };
+    enum class When { BeforeAnnouncement, AfterAnnouncement };
+    struct Case {
+        const char *name;
+        std::vector<Offer> offers;
+        When when;
+        uint64_t partnerFeatures;
+        uint64_t from;
+    };
+    const Case cases[] = {
+        {"matching", {{"f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 40960},
+        {"past the file", {{"f.bin", 122880, digestOf(content)}}, When::BeforeAnnouncement, Verify | Resume, 0},
+        {"the whole file and more", {{"f.bin", 100001, digestOf(content)}}, When::BeforeAnnouncement, Verify | Resume, 0},
+        {"wrong digest", {{"f.bin", 40960, digestOf(content.left(40959))}}, When::BeforeAnnouncement, Verify | Resume, 0},
+        {"between chunks", {{"f.bin", 40000, digestOf(content.left(40000))}}, When::BeforeAnnouncement, Verify | Resume, 0},
+        {"a name not sent", {{"g.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 0},
+        {"climbing name", {{"..\\f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 0},
+        {"duplicate: the first counts",
+         {{"f.bin", 40960, first40960}, {"f.bin", 81920, digestOf(content.left(81920))}},
+         When::BeforeAnnouncement, Verify | Resume, 40960},
+        {"duplicate: a bad first is not replaced",
+         {{"f.bin", 20480, first40960}, {"f.bin", 40960, first40960}},
+         When::BeforeAnnouncement, Verify | Resume, 0},
+        {"after the announcement", {{"f.bin", 40960, first40960}}, When::AfterAnnouncement, Verify | Resume, 0},
+        {"partner without resume", {{"f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wire.clear();
+        FTSender engine(pipe.end(SenderSide), &senderEvents, [this] { return tick; });
+        engine.offerExtensions(Verify | Resume);
+        engine.start({fileEntry(src() + QStringLiteral("/f.bin"), "f.bin")});
+        const auto pumpSender = [&engine] {
+            for (int i = 0; i < 10; ++i)
+                MemoryPipe::pump(&engine, nullptr);
+        };
+        pumpSender();
+        // Nothing of the file goes before the receiver announced.
+        ASSERT_EQ(typesSentBy(SenderSide), std::vector<uint8_t>{FTPacket::Announcement});
+        const auto sendOffers = [&] {
+            for (const Offer &offer : c.offers) {
+                FTPacket packet;
+                packet.type = FTPacket::PartialOffer;
+                packet.name = offer.name;
+                packet.position = offer.position;
+                dataKeeper.push_back(QByteArray(reinterpret_cast<const char *>(offer.digest.data()), 16));
+                packet.data = dataKeeper.back().constData();
+                packet.dataLength = 16;
+                sendToSender(packet);
+            }
+        };
+        if (c.when == When::BeforeAnnouncement)
+            sendOffers();
+        sendToSender(announcement(c.partnerFeatures));
+        if (c.when == When::AfterAnnouncement)
+            sendOffers();
+        pumpSender();
+        const std::vector<WirePacket> sent = sentBy(SenderSide);
+        const auto firstFile = std::find_if(sent.begin(), sent.end(), [](const WirePacket &p) { return FTPacket::isFileType(p.type); });
+        ASSERT_NE(firstFile, sent.end());
+        EXPECT_EQ(firstFile->type, c.from ? FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data : FTPacket::Header | FTPacket::Data);
+        EXPECT_EQ(firstFile->position, c.from);
+        std::vector<char> drained;
+        while (pipe.end(ReceiverSide)->receive(drained, true) > 0) {
+        }
+    }
+}
+
+// A resume header is followed only for a file this side offered, at exactly the offered
+// length: anything else fails that file and leaves what is on disk as it was.
+TEST_F(Extensions, TheReceiverContinuesOnlyWhatItOfferedWhereItOfferedIt)
+{
+    const uint8_t continued = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data;
+    struct Case {
+        const char *name;
+        uint8_t type;
+        const char *file;
+        uint64_t position;
+    };
+    const Case cases[] = {
+        {"another position", continued, "own.bin", 20480},
+        {"a name not offered", continued, "stranger.bin", 40960},
+        {"data for a whole file", continued | FTPacket::EndOfFile, "whole.bin", 30000},
+        {"a whole file short of its end", FTPacket::Header | FTPacket::ResumeFlag | FTPacket::EndOfFile, "whole.bin", 20480},
+        {"a size below what is held", continued, "own.bin", 40960},
+    };
+    const QByteArray own = pattern(100000, 11);
+    const QByteArray whole = pattern(30000, 12);
+    uint64_t fileID = 0x200;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wire.clear();
+        receiverEvents.events.clear();
+        const QString target = dst() + QLatin1Char('/') + QString::number(fileID);
+        writeFile(target + QStringLiteral("/own.bin.part"), own.left(40960));
+        writeFile(target + QStringLiteral("/stranger.bin.part"), own.left(40960));
+        writeFile(target + QStringLiteral("/whole.bin"), whole);
+        FTReceiver engine(pipe.end(ReceiverSide), &receiverEvents);
+        engine.offerExtensions(Verify | Resume);
+        engine.start(lib(target), true);
+        engine.holdPartials({"own.bin", "whole.bin"});
+        sendToReceiver(announcement(Verify | Resume));
+        const uint64_t size = std::string(c.file) == "whole.bin"             ? 30000
+                              : std::string(c.name) == "a size below what is held" ? 20480
+                                                                                     : 100000;
+        sendToReceiver(header(c.type, fileID, c.file, size, c.position, pattern(20480, 11)));
+        while (engine.receivePump() > 0) {
+        }
+        EXPECT_EQ(typesSentBy(ReceiverSide),
+                  (std::vector<uint8_t>{FTPacket::PartialOffer, FTPacket::PartialOffer, FTPacket::Announcement, FTPacket::Error}));
+        EXPECT_EQ(receiverEvents.count(R::Error), 1u) << receiverEvents.dump();
+        EXPECT_TRUE(readFile(target + QStringLiteral("/own.bin.part")) == own.left(40960));
+        EXPECT_TRUE(readFile(target + QStringLiteral("/stranger.bin.part")) == own.left(40960));
+        EXPECT_TRUE(readFile(target + QStringLiteral("/whole.bin")) == whole);
+        std::vector<char> answer;
+        while (pipe.end(SenderSide)->receive(answer, false) > 0) {
+        }
+        ++fileID;
     }
 }

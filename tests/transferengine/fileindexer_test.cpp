@@ -13,11 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -222,6 +226,78 @@ TEST_F(FileIndexerTest, PipesAndSocketsAreNotOffered)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("P/fifo"))).constData(), 0600), 0);
     index({QStringLiteral("P"), QStringLiteral("P/fifo")});
     EXPECT_EQ(listener.relativePaths(), std::vector<std::string>{"P\\plain"});
+}
+
+// The order the walk promises, worked out the plain way: one queue of paths, each folder
+// read with readdir when its turn comes and its entries put at the back, each file
+// reported when its turn comes, links and special files left out.
+std::vector<std::string> breadthFirstFiles(const std::string &root)
+{
+    std::vector<std::string> files;
+    std::deque<std::string> queue{root};
+    const std::string parent = root.substr(0, root.rfind('/') + 1);
+    while (!queue.empty()) {
+        const std::string path = queue.front();
+        queue.pop_front();
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISREG(st.st_mode)) {
+            std::string relative = path.substr(parent.size());
+            std::replace(relative.begin(), relative.end(), '/', '\\');
+            files.push_back(relative);
+        } else if (S_ISDIR(st.st_mode)) {
+            DIR *dir = ::opendir(path.c_str());
+            if (!dir)
+                continue;
+            while (const dirent *entry = ::readdir(dir)) {
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    queue.push_back(path + '/' + entry->d_name);
+            }
+            ::closedir(dir);
+        }
+    }
+    return files;
+}
+
+// Many folders of many files: the walk and its helper thread both list folders, and
+// what they find must come out in the one breadth-first order.
+TEST_F(FileIndexerTest, ManyFoldersComeOutInBreadthFirstOrder)
+{
+    for (int top = 0; top < 12; ++top) {
+        for (int sub = 0; sub < 6; ++sub) {
+            for (int i = 0; i < 25; ++i)
+                makeFile(QStringLiteral("T/t%1/s%2/f%3").arg(top).arg(sub).arg(i), "x");
+        }
+        makeFile(QStringLiteral("T/t%1/top-file").arg(top), "yy");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("T/t3/fifo"))).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("s1", QFile::encodeName(path(QStringLiteral("T/t4/link"))).constData()), 0);
+    const std::vector<std::string> expected =
+        breadthFirstFiles(QFile::encodeName(path(QStringLiteral("T"))).toStdString());
+    ASSERT_EQ(expected.size(), 12u * (6 * 25 + 1));
+
+    index({QStringLiteral("T")});
+    EXPECT_EQ(listener.relativePaths(), expected);
+    EXPECT_EQ(indexer.totalSize(), 12u * (6 * 25 + 2));
+}
+
+// Guards following a link inside a chosen folder: a folder replaced by a link after it
+// was found was opened through the link.
+TEST_F(FileIndexerTest, FolderReplacedByALinkAfterItWasFoundIsNotFollowed)
+{
+    makeFile(QStringLiteral("A/sub/inside"), "i");
+    makeFile(QStringLiteral("elsewhere/secret"), "s");
+    const QString sub = path(QStringLiteral("A/sub"));
+    FileIndexer::setExamineHookForTesting([sub](const std::string &examined) {
+        if (examined == lib(sub)) {
+            QDir(sub).removeRecursively();
+            ::symlink("../elsewhere", QFile::encodeName(sub).constData());
+        }
+    });
+    index({QStringLiteral("A")});
+    EXPECT_TRUE(listener.entries.empty());
+    EXPECT_EQ(listener.finished, 1);
 }
 
 TEST_F(FileIndexerTest, StopWhileAFolderIsListedQueuesNoMoreOfIt)

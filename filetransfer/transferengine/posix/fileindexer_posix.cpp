@@ -9,7 +9,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-FileIndexer::PathState FileIndexer::stateOf(const struct stat &st, const std::string &name)
+#include <cstring>
+
+namespace {
+
+// Enough for about two thousand names per call: most folders are read in one call and the
+// one that tells their end.
+constexpr size_t listBufferSize = 64 * 1024;
+
+class FolderHandle final
+{
+public:
+    explicit FolderHandle(int fd) : fd(fd) {}
+    ~FolderHandle()
+    {
+        if (fd != -1)
+            ::close(fd);
+    }
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+
+    const int fd;
+};
+
+} // namespace
+
+FileIndexer::PathState FileIndexer::stateOf(const struct stat &st, std::string_view name)
 {
     PathState state;
     if (S_ISLNK(st.st_mode)) {
@@ -18,7 +43,6 @@ FileIndexer::PathState FileIndexer::stateOf(const struct stat &st, const std::st
     }
     if (S_ISDIR(st.st_mode)) {
         state.kind = PathState::Folder;
-        state.identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
     } else if (S_ISREG(st.st_mode)) {
         state.kind = PathState::File;
         state.size = st.st_size;
@@ -39,29 +63,70 @@ FileIndexer::PathState FileIndexer::pathState(const std::string &path)
     return stateOf(st, systemPath);
 }
 
-std::vector<FileIndexer::FolderEntry> FileIndexer::listFolder(const std::string &path)
+void FileIndexer::listFolder(FolderListing &listing, std::vector<char> &buffer, const std::atomic<bool> &abandon)
 {
-    std::vector<FolderEntry> entries;
-    const int folder = ::open(qelvan::fs::posix::absoluteSystemPath(path).c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder == -1)
-        return entries;
-    DIR *dir = ::fdopendir(folder);
-    if (!dir) {
-        ::close(folder);
-        return entries;
+    // A link inside a chosen folder is never followed, also when it replaced a folder
+    // after the folder was found.
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (listing.followLink ? 0 : O_NOFOLLOW);
+    const FolderHandle folder(::open(qelvan::fs::posix::absoluteSystemPath(listing.path).c_str(), flags));
+    struct stat own;
+    if (folder.fd == -1 || ::fstat(folder.fd, &own) != 0)
+        return;
+    listing.opened = true;
+    listing.identity = {static_cast<uint64_t>(own.st_dev), static_cast<uint64_t>(own.st_ino)};
+
+    if (buffer.size() < listBufferSize)
+        buffer.resize(listBufferSize);
+    ssize_t got;
+    while ((got = ::getdents64(folder.fd, buffer.data(), buffer.size())) > 0) {
+        // Sized once per read rather than grown entry by entry: less to copy, and less
+        // memory for the folders waiting their turn.
+        size_t count = 0;
+        size_t nameBytes = 0;
+        for (ssize_t at = 0; at < got; ++count) {
+            const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
+            at += found->d_reclen;
+            nameBytes += std::strlen(found->d_name) + 1;
+        }
+        listing.entries.reserve(listing.entries.size() + count);
+        listing.names.reserve(listing.names.size() + nameBytes);
+        for (ssize_t at = 0; at < got;) {
+            const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
+            at += found->d_reclen;
+            const char *name = found->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            FolderListing::Entry entry;
+            entry.nameOffset = static_cast<uint32_t>(listing.names.size());
+            entry.nameLength = static_cast<uint32_t>(std::strlen(name));
+            listing.names.append(name, entry.nameLength + 1);
+            // The entry's type comes with its name: only a plain file (or an entry of a
+            // file system that does not tell) needs a look of its own, for its size and
+            // time. A folder's own identity is taken when it is opened.
+            switch (found->d_type) {
+            case DT_DIR:
+                entry.state.kind = PathState::Folder;
+                break;
+            case DT_LNK:
+                entry.state.kind = PathState::Link;
+                break;
+            case DT_FIFO:
+            case DT_SOCK:
+            case DT_CHR:
+            case DT_BLK:
+                entry.state.kind = PathState::Special;
+                break;
+            default: {
+                if (abandon.load(std::memory_order_relaxed))
+                    return;
+                struct stat st;
+                // A link is looked at, never through.
+                if (::fstatat(folder.fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                    entry.state = stateOf(st, std::string_view(name, entry.nameLength));
+                break;
+            }
+            }
+            listing.entries.push_back(entry);
+        }
     }
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        FolderEntry found{name, PathState()};
-        struct stat st;
-        // A link inside a chosen folder is looked at, never through.
-        if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-            found.state = stateOf(st, found.name);
-        entries.push_back(std::move(found));
-    }
-    ::closedir(dir);
-    return entries;
 }

@@ -14,6 +14,19 @@
 #include <memory>
 #include <csignal>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <algorithm>
+#include <vector>
+
+struct TlsSession::Writer {
+    int fd = -1;
+    // Whether the record being written is followed by more of the same message.
+    bool more = false;
+    // An encrypted record accepted from the session and not yet sent.
+    std::vector<char> kept;
+};
 
 namespace {
 
@@ -51,20 +64,97 @@ SSL_CTX *makeContext(const ProfileCertificate &identity, TlsSession::Role role)
     }
     SSL_CTX_set_verify(context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, acceptAnyChain);
     SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+#ifndef FT_BENCH_PLAIN_DATA
     // Several records per recv rather than two calls (header, then body) for each one.
     SSL_CTX_set_read_ahead(context, 1);
     SSL_CTX_set_default_read_buffer_len(context, ReadAheadBytes);
+#else
+    // The benchmark's plain build drops TLS after the handshake: no read may take the
+    // unencrypted bytes that follow it.
+    Q_UNUSED(ReadAheadBytes)
+#endif
     // No resumption: every connection proves its certificate afresh.
     SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
     SSL_CTX_set_num_tickets(context, 0);
     return context;
 }
 
+// A short record that its message goes on after is kept (copied) and leaves with the next
+// record: a data message is then one system call, as without TLS.
+constexpr size_t KeptRecordMax = 8192;
+
+// The session's writing end: each record goes out with sendmsg, with MSG_MORE while the
+// message it belongs to goes on, so the kernel pushes a message's records together and the
+// partner wakes once for it rather than once per record.
+int sendRecord(BIO *bio, const char *data, size_t size, size_t *written)
+{
+    BIO_clear_retry_flags(bio);
+    auto &writer = *static_cast<TlsSession::Writer *>(BIO_get_data(bio));
+    if (writer.more && writer.kept.empty() && size <= KeptRecordMax) {
+        writer.kept.assign(data, data + size);
+        *written = size;
+        return 1;
+    }
+    iovec parts[2] = {{writer.kept.data(), writer.kept.size()}, {const_cast<char *>(data), size}};
+    msghdr message{};
+    message.msg_iov = writer.kept.empty() ? parts + 1 : parts;
+    message.msg_iovlen = writer.kept.empty() ? 1 : 2;
+    const int flags = MSG_NOSIGNAL | (writer.more ? MSG_MORE : 0);
+    for (;;) {
+        const ssize_t sent = ::sendmsg(writer.fd, &message, flags);
+        if (sent >= 0) {
+            const size_t fromKept = std::min(static_cast<size_t>(sent), writer.kept.size());
+            writer.kept.erase(writer.kept.begin(), writer.kept.begin() + static_cast<std::ptrdiff_t>(fromKept));
+            *written = static_cast<size_t>(sent) - fromKept;
+            if (*written > 0)
+                return 1;
+            // Only kept bytes went: this record waits for room like any other.
+            BIO_set_retry_write(bio);
+            return 0;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            BIO_set_retry_write(bio);
+        return 0;
+    }
+}
+
+long controlWriter(BIO *, int command, long, void *)
+{
+    // Nothing waits here for a flush: a record is kept only while its message goes on, and
+    // the write that ends the message sends it.
+    return command == BIO_CTRL_FLUSH ? 1 : 0;
+}
+
+int openWriter(BIO *bio)
+{
+    BIO_set_init(bio, 1);
+    return 1;
+}
+
+BIO_METHOD *writerMethod()
+{
+    static BIO_METHOD *const method = [] {
+        BIO_METHOD *made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "tls session writer");
+        if (made && (BIO_meth_set_write_ex(made, sendRecord) != 1 || BIO_meth_set_ctrl(made, controlWriter) != 1
+                     || BIO_meth_set_create(made, openWriter) != 1)) {
+            BIO_meth_free(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return method;
+}
+
 } // namespace
 
-TlsSession::TlsSession(const ProfileCertificate &identity, int fd, Role role)
+TlsSession::TlsSession(const ProfileCertificate &identity, int socket, Role role)
+    : fd(socket), writer(std::make_unique<Writer>())
 {
-    // OpenSSL writes to the socket with write(), which raises SIGPIPE when the peer is gone.
+    writer->fd = socket;
+    // Records go out with MSG_NOSIGNAL; this stays as a guard for any other write to a socket
+    // whose peer is gone, which would raise SIGPIPE.
     static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     Q_UNUSED(pipeIgnored)
     SSL_CTX *context = identity.isNull() ? nullptr : makeContext(identity, role);
@@ -74,11 +164,17 @@ TlsSession::TlsSession(const ProfileCertificate &identity, int fd, Role role)
     SSL_CTX_free(context); // the session keeps its own reference
     if (!ssl)
         return;
-    if (SSL_set_fd(ssl, fd) != 1) {
+    BIO *reader = BIO_new_socket(fd, BIO_NOCLOSE);
+    BIO *sender = writerMethod() ? BIO_new(writerMethod()) : nullptr;
+    if (!reader || !sender) {
+        BIO_free(reader);
+        BIO_free(sender);
         SSL_free(ssl);
         ssl = nullptr;
         return;
     }
+    BIO_set_data(sender, writer.get());
+    SSL_set_bio(ssl, reader, sender);
     if (role == Role::Client)
         SSL_set_connect_state(ssl);
     else
@@ -130,7 +226,7 @@ bool TlsSession::handshake(int timeoutMs)
         if (step != 0)
             return step > 0;
         const int left = static_cast<int>(timeoutMs - clock.elapsed());
-        pollfd entry{SSL_get_fd(ssl), static_cast<short>(waitsToWrite ? POLLOUT : POLLIN), 0};
+        pollfd entry{fd, static_cast<short>(waitsToWrite ? POLLOUT : POLLIN), 0};
         if (left <= 0 || (::poll(&entry, 1, left) < 0 && errno != EINTR))
             return false;
     }
@@ -170,7 +266,7 @@ ssize_t TlsSession::read(void *data, size_t size)
     return outcome(SSL_read(ssl, data, static_cast<int>(qMin<size_t>(size, INT_MAX))));
 }
 
-ssize_t TlsSession::write(const void *data, size_t size)
+ssize_t TlsSession::write(const void *data, size_t size, bool more)
 {
     if (!ssl || failed) {
         errno = ECONNRESET;
@@ -178,7 +274,11 @@ ssize_t TlsSession::write(const void *data, size_t size)
     }
     if (size == 0)
         return 0;
-    return outcome(SSL_write(ssl, data, static_cast<int>(qMin<size_t>(size, INT_MAX))));
+    // Partial writes are on: each call sends one record, of at most MaxRecord bytes.
+    writer->more = more || size > MaxRecord;
+    const ssize_t written = outcome(SSL_write(ssl, data, static_cast<int>(qMin<size_t>(size, MaxRecord))));
+    writer->more = false;
+    return written;
 }
 
 bool TlsSession::hasBuffered() const

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <cstddef>
+#include <memory>
 #include <sys/types.h>
 
 class ProfileCertificate;
@@ -18,7 +19,7 @@ class TlsSession final
 public:
     enum class Role { Client, Server };
 
-    TlsSession(const ProfileCertificate &identity, int fd, Role role);
+    TlsSession(const ProfileCertificate &identity, int socket, Role role);
     ~TlsSession();
     TlsSession(const TlsSession &) = delete;
     TlsSession &operator=(const TlsSession &) = delete;
@@ -38,8 +39,11 @@ public:
     // Like recv and send on a non-blocking socket: the bytes moved; 0 from read at the end of
     // the stream; -1 with errno EAGAIN when the socket must be waited on (wantsWrite says
     // which way), -1 with another errno when the connection failed.
+    // A write sends at most one record (MaxRecord bytes); more says that the caller's message
+    // goes on after data, so the socket may hold the record back until the message is whole.
+    // The last write of a message must not say more.
     ssize_t read(void *data, size_t size);
-    ssize_t write(const void *data, size_t size);
+    ssize_t write(const void *data, size_t size, bool more = false);
     // Whether the last call that returned EAGAIN waits for room to write, not for bytes to read.
     bool wantsWrite() const { return waitsToWrite; }
     // Bytes held inside the session (decrypted, or read ahead from the socket and not yet
@@ -49,9 +53,16 @@ public:
     // Says goodbye to the peer without waiting for its answer.
     void shutdown();
 
+    // The most plaintext one TLS record carries.
+    static constexpr size_t MaxRecord = 16384;
+    // What the session's records are written through.
+    struct Writer;
+
 private:
     ssize_t outcome(int result);
 
+    int fd = -1;
+    std::unique_ptr<Writer> writer;
     ssl_st *ssl = nullptr;
     bool waitsToWrite = false;
     bool failed = false;

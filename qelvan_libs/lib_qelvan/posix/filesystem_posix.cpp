@@ -75,11 +75,11 @@ bool statPath(const std::string &path, struct stat &st)
     return ::stat(posix::absoluteSystemPath(path).c_str(), &st) == 0;
 }
 
-bool hiddenName(const std::string &systemPath)
+bool hiddenName(std::string_view systemPath)
 {
-    std::string trimmed = systemPath;
+    std::string_view trimmed = systemPath;
     while (trimmed.size() > 1 && trimmed.back() == '/')
-        trimmed.pop_back();
+        trimmed.remove_suffix(1);
     const size_t slash = trimmed.rfind('/');
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
     return start < trimmed.size() && trimmed[start] == '.';
@@ -149,7 +149,7 @@ uint32_t windowsAttributes(const std::string &path)
     return posix::windowsAttributesOf(st, systemPath);
 }
 
-uint32_t posix::windowsAttributesOf(const struct stat &st, const std::string &name)
+uint32_t posix::windowsAttributesOf(const struct stat &st, std::string_view name)
 {
     uint32_t bits = 0;
     if (!(st.st_mode & S_IWUSR))

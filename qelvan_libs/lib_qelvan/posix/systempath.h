@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct stat;
 
@@ -14,6 +15,6 @@ bool makeAbsolute(const std::string &libraryPath, std::string &systemPath);
 // The absolute form when there is one, else the path with its separators turned.
 std::string absoluteSystemPath(const std::string &libraryPath);
 // The Windows attributes of an entry already looked at; name is its system path or name.
-uint32_t windowsAttributesOf(const struct stat &st, const std::string &name);
+uint32_t windowsAttributesOf(const struct stat &st, std::string_view name);
 
 } // namespace qelvan::fs::posix

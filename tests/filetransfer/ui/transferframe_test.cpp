@@ -647,6 +647,35 @@ TEST_F(TransferFrameTest, WhileNothingMovesSpeedIsZeroAndTimeLeftHidden)
     EXPECT_TRUE(timeLeft->isHidden());
 }
 
+// A file continued after what the receiver held: its bar starts there, and those bytes
+// never show as speed.
+TEST_F(TransferFrameTest, BytesHeldFromBeforeCountAsDoneButNotAsSpeed)
+{
+    FTSession *session = startSending(makeEntries({100000000}));
+    TransferFrame *frame = session->frame();
+    frame->setTransferring();
+    FileManager *file = fileOf(session, 0);
+    file->continuedFrom = 60000000;
+    file->ackedPosition = 60000000;
+    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(file); }, session);
+    settle();
+    EXPECT_EQ(frame->progressValue(), 600);
+
+    // 1000 bytes move: the next sample shows them, and only them.
+    file->ackedPosition = file->ackedPosition + 1000;
+    emit frame->sendingProgress(file->fileID, 0, 0);
+    QLabel *speed = frame->findChild<QLabel *>(QStringLiteral("Speed"));
+    QElapsedTimer clock;
+    clock.start();
+    while (speed->text() == QStringLiteral("0 bytes/sec") && clock.elapsed() < 10000) {
+        frame->markDirty();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_TRUE(speed->text().endsWith(QStringLiteral(" bytes/sec")) && speed->text() != QStringLiteral("0 bytes/sec"))
+        << speed->text().toStdString();
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(), QStringLiteral("57.2 MB"));
+}
+
 // Guards a fault: an acknowledgement past the file's end, or announced sizes near the 64-bit
 // limit, overflowed the byte counts.
 TEST_F(TransferFrameTest, PartnerNumbersBeyondTheFilesNeverOverflow)
