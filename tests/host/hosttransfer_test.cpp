@@ -1490,7 +1490,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     bobAgain.start(hostArguments("1002", "bob"));
     const QString relisten = bobAgain.waitForLine(QStringLiteral("listening "));
     ASSERT_FALSE(relisten.isEmpty()) << bobAgain.transcript().toStdString();
-    RecordingRelay capture(static_cast<quint16>(relisten.mid(10).toUInt()));
+    CapturingRelay capture;
+    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(relisten.mid(10).toUInt())));
     publishPort(runFolder, "bob-1", capture.port());
     ASSERT_FALSE(alice.waitForLine(QStringLiteral("online 1002")).isEmpty()) << transcripts();
     QString answer;
@@ -1507,7 +1508,7 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     alice.write("quit");
     alice.finish();
 
-    const qint64 wire = capture.recorded().size();
+    const qint64 wire = capture.captured().size();
     std::cout << "[ figures  ] sent again: " << wire << " bytes on the wire for a " << BigSize << "-byte file of which "
               << heldAtKill << " were held" << std::endl;
     EXPECT_LT(wire, BigSize * 45 / 100) << "the big file was sent again from the start";
@@ -1537,7 +1538,8 @@ TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
     bob.start(hostArguments("1002", "bob"));
     const QString listening = bob.waitForLine(QStringLiteral("listening "));
     ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
-    RecordingRelay capture(static_cast<quint16>(listening.mid(10).toUInt()));
+    CapturingRelay capture;
+    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(listening.mid(10).toUInt())));
     const QString runFolder = path(QStringLiteral("alice-run"));
     publishPort(runFolder, "bob-1", capture.port());
     alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
@@ -1546,5 +1548,5 @@ TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
     EXPECT_EQ(bob.finish(), 0) << transcripts();
     EXPECT_TRUE(readFile(received(QStringLiteral("x.bin"))) == bytes);
     EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("x.bin.part"))));
-    EXPECT_GT(capture.recorded().size(), Size) << "the stranger's bytes were taken for the sender's";
+    EXPECT_GT(capture.captured().size(), Size) << "the stranger's bytes were taken for the sender's";
 }
