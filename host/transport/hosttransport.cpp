@@ -3,6 +3,10 @@
 
 #include "hostframe.h"
 
+#include "lib_qelvan/handover.h"
+
+#include <QThread>
+
 void HostTransport::sendDocument(const Roster::User &user, const QByteArray &document)
 {
     sendToUser(user, HostFrame::document(document));
@@ -31,4 +35,15 @@ void HostTransport::deliver(const QByteArray &loginKey, const HostFrame &frame)
         emit eventArrived(loginKey, frame.text, frame.sessionId);
         return;
     }
+}
+
+void HostTransport::reportEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint)
+{
+    if (QThread::currentThread() == thread()) {
+        emit dataConnectionEncrypted(sessionId, fingerprint);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, handedOver([this, sessionId, fingerprint] { emit dataConnectionEncrypted(sessionId, fingerprint); }),
+        Qt::QueuedConnection);
 }

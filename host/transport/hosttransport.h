@@ -64,7 +64,7 @@ signals:
     // A partner opened a data connection; the receiver takes it.
     void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
     // A data connection of the session is end-to-end encrypted to the partner certificate with
-    // this fingerprint; may come from any thread.
+    // this fingerprint; always sent on the transport's own thread.
     void dataConnectionEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint);
 
 protected:
@@ -72,4 +72,7 @@ protected:
     virtual void sendToUser(const Roster::User &user, const HostFrame &frame) = 0;
     // Reports what a login sent as the signal of its kind.
     void deliver(const QByteArray &loginKey, const HostFrame &frame);
+    // Data connections open on the plugin's connection threads: the news goes out from this
+    // object's thread, so that no listener shares the opening thread's values.
+    void reportEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint);
 };

@@ -47,6 +47,7 @@ public:
         return *this;
     }
     void acquire() const { FT_HANDOVER_ACQUIRE(this); }
+    void release() const { FT_HANDOVER_RELEASE(this); }
 };
 
 // Work that Qt carries to another thread (a queued call, a thread-pool task), ordered for
@@ -56,13 +57,22 @@ class HandedOver
 {
 public:
     explicit HandedOver(Work work) : work(std::move(work)) {}
+    // Qt may destroy the work on the posting thread once the receiver ran it (the last
+    // reference to a queued call): what the work did is released for that destruction.
     decltype(auto) operator()()
     {
         mark.acquire();
+        const ReleaseOnReturn done{mark};
         return work();
     }
 
 private:
+    struct ReleaseOnReturn
+    {
+        const HandOverMark &mark;
+        ~ReleaseOnReturn() { mark.release(); }
+    };
+
     Work work;
     HandOverMark mark;
 };

@@ -113,7 +113,7 @@ qelvan::IModuleConnection *HostNetwork::openDataConnection(const QByteArray &par
     const Introduction introduction = Introduction::data(ownUserId, ownLoginKey, partnerLoginKey, sessionId, version);
     if (!ClientHandshake::run(to, introduction.fields(), LinkDialer::ConnectTimeoutMs, result))
         return nullptr;
-    emit dataConnectionEncrypted(sessionId, result.peerFingerprint);
+    reportEncrypted(sessionId, result.peerFingerprint);
     return new TcpModuleConnection(result.fd, std::move(result.tls), result.peerFingerprint, sessionId.toStdString(),
                                    Introduction::versionIn(result.answer).toStdString(), result.leftover);
 }

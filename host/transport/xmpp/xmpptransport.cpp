@@ -714,7 +714,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
         ::close(opened->fd);
         return nullptr;
     }
-    emit dataConnectionEncrypted(sessionId, fingerprint);
+    reportEncrypted(sessionId, fingerprint);
     return new TcpModuleConnection(opened->fd, std::move(tls), fingerprint, sessionId.toStdString(),
                                    opened->remoteVersion.toStdString(), QByteArray());
 }
@@ -1068,7 +1068,7 @@ void XmppTransport::secureIncoming(const std::shared_ptr<Incoming> &open, int fd
         const QByteArray fingerprint = done->peerFingerprint();
         std::unique_ptr<TlsSession> tls = done->takeSession();
         const int socket = done->takeDescriptor();
-        emit dataConnectionEncrypted(open->session, fingerprint);
+        reportEncrypted(open->session, fingerprint);
         emit dataConnectionArrived(userIdFor(QXmppUtils::jidToBareJid(open->from)),
                                    new TcpModuleConnection(socket, std::move(tls), fingerprint, open->session.toStdString(),
                                                            open->version.toStdString(), QByteArray()));
