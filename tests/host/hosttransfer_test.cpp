@@ -1554,7 +1554,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     const qint64 heldAtKill = QFileInfo(part).size();
     ASSERT_GE(QFileInfo(part).size(), BigSize * 6 / 10) << transcripts();
     ASSERT_LT(QFileInfo(part).size(), BigSize) << transcripts();
-    const QString firstOutcome = outcomeOf(alice);
+    // Alice notices the loss in her own time: her line is waited for.
+    const QString firstOutcome = alice.waitForLine(QStringLiteral("transfer ")).section(QLatin1Char(' '), 2);
     EXPECT_TRUE(firstOutcome == QLatin1String("offline") || firstOutcome == QLatin1String("failed")) << transcripts();
 
     // The tree arrived whole before the kill; one of its files is turned into a ".part"
@@ -1586,7 +1587,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     }
     ASSERT_TRUE(answer.endsWith(QLatin1String(" done"))) << transcripts();
     EXPECT_EQ(bobAgain.finish(), 0) << bobAgain.transcript().toStdString();
-    EXPECT_EQ(outcomeOf(alice), QStringLiteral("completed")) << transcripts();
+    EXPECT_EQ(alice.waitForLine(QStringLiteral("transfer ")).section(QLatin1Char(' '), 2), QStringLiteral("completed"))
+        << transcripts();
     alice.write("quit");
     alice.finish();
 
