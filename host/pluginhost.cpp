@@ -103,7 +103,9 @@ bool PluginHost::start(QString &error)
     network->setPluginVersion(loaded->version());
     connect(network, &HostTransport::linkUp, this, &PluginHost::onLinkChanged);
     connect(network, &HostTransport::linkDown, this, &PluginHost::onLinkChanged);
-    connect(network, &HostTransport::frameFromLogin, this, &PluginHost::onFrame);
+    connect(network, &HostTransport::documentArrived, this, &PluginHost::onDocument);
+    connect(network, &HostTransport::chatArrived, this, &PluginHost::onChat);
+    connect(network, &HostTransport::eventArrived, this, &PluginHost::onEvent);
     connect(network, &HostTransport::contactChanged, this, &PluginHost::onContactChanged);
     connect(network, &HostTransport::dataConnectionArrived, this, &PluginHost::onDataConnection);
 
@@ -241,7 +243,7 @@ bool PluginHost::sendPluginMessage(const char *userId, const char *document)
     onUiThread([this, id, text] {
         emit documentSent(id, text);
         if (const Roster::User *recipient = rosterData.findUser(id))
-            network->sendToUser(*recipient, {"message", text});
+            network->sendDocument(*recipient, text);
     });
     return network->isUserLinked(*user);
 }
@@ -432,7 +434,7 @@ bool PluginHost::postEvent(IChatEvent *event)
         emit eventStored(partner, session, text, false);
         // The conversation is shared: the partner's client keeps the event too.
         if (const Roster::User *user = rosterData.findUser(partner))
-            network->sendToUser(*user, {"event", QByteArray::fromStdString(text), session});
+            network->sendEvent(*user, QByteArray::fromStdString(text), session);
     });
     return true;
 }
@@ -534,33 +536,39 @@ void PluginHost::onContactChanged(const QByteArray &userId)
     reportPresence(*user);
 }
 
-void PluginHost::onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields)
+const Roster::User *PluginHost::sender(const QByteArray &loginKey) const
 {
-    const Roster::User *owner = rosterData.ownerOfLogin(loginKey);
-    if (!owner || !loaded || !running)
+    return loaded && running ? rosterData.ownerOfLogin(loginKey) : nullptr;
+}
+
+void PluginHost::onDocument(const QByteArray &loginKey, const QByteArray &document)
+{
+    const Roster::User *owner = sender(loginKey);
+    if (!owner)
         return;
-    if (fields.value(0) == "message" && fields.size() == 2) {
-        const QByteArray document = fields[1];
-        if (document.size() > WireFormat::MaxDocument) {
-            emit partnerDocumentRefused(owner->id, document.size());
-            return;
-        }
-        if (!partnerMayDeliver(document)) {
-            emit partnerDocumentDropped(owner->id);
-            return;
-        }
-        HostUser from;
-        fillUser(from, owner->id);
-        emit documentReceived(owner->id, document);
-        loaded->onPluginMessage(&from, document.constData());
+    if (document.size() > WireFormat::MaxDocument) {
+        emit partnerDocumentRefused(owner->id, document.size());
         return;
     }
-    if (fields.value(0) == "chat" && fields.size() == 2) {
-        emit chatMessage(owner->id, QString::fromUtf8(fields[1]), true);
+    if (!partnerMayDeliver(document)) {
+        emit partnerDocumentDropped(owner->id);
         return;
     }
-    if (fields.value(0) == "event" && fields.size() == 3) {
-        // The partner's copy of a conversation event: its partner is this side's user.
-        emit eventStored(owner->id, fields[2], fields[1].toStdString(), true);
-    }
+    HostUser from;
+    fillUser(from, owner->id);
+    emit documentReceived(owner->id, document);
+    loaded->onPluginMessage(&from, document.constData());
+}
+
+void PluginHost::onChat(const QByteArray &loginKey, const QString &text)
+{
+    if (const Roster::User *owner = sender(loginKey))
+        emit chatMessage(owner->id, text, true);
+}
+
+void PluginHost::onEvent(const QByteArray &loginKey, const QByteArray &text, const QByteArray &sessionId)
+{
+    // The partner's copy of a conversation event: its partner is this side's user.
+    if (const Roster::User *owner = sender(loginKey))
+        emit eventStored(owner->id, sessionId, text.toStdString(), true);
 }

@@ -134,7 +134,11 @@ private:
     // Tells the plugin and the window when the user's online state differs from the last report.
     void reportPresence(const Roster::User &user);
     void onContactChanged(const QByteArray &userId);
-    void onFrame(const QByteArray &loginKey, const QList<QByteArray> &fields);
+    // The roster's owner of a login that sent something, while the plugin runs.
+    const Roster::User *sender(const QByteArray &loginKey) const;
+    void onDocument(const QByteArray &loginKey, const QByteArray &document);
+    void onChat(const QByteArray &loginKey, const QString &text);
+    void onEvent(const QByteArray &loginKey, const QByteArray &text, const QByteArray &sessionId);
     void onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
     void deliver(IUser *from, const QByteArray &document);
     bool drawSkin();

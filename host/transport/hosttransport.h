@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+class HostFrame;
 class ProfileCertificate;
 
 // What the host needs from a network: which logins of its contacts are reachable, delivering
@@ -36,15 +37,16 @@ public:
     // The local port others connect to, 0 when the backend has none.
     virtual quint16 port() const = 0;
     virtual bool isLinked(const QByteArray &loginKey) const = 0;
-    virtual bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) = 0;
     // Whether some login of the user other than this one is reachable; callable from any thread.
     virtual bool isUserLinked(const Roster::User &user) const = 0;
-    // Delivers fields to every reachable login of the user but this one.
-    virtual void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) = 0;
+    // The sends reach every reachable login of the user but this one.
+    void sendDocument(const Roster::User &user, const QByteArray &document);
+    // The partner's client keeps the conversation's events too.
+    void sendEvent(const Roster::User &user, const QByteArray &text, const QByteArray &sessionId);
+    // A plain conversation message from the person.
+    virtual void sendChat(const Roster::User &user, const QString &text);
     // The picture the network holds for the user; null when it has none.
     virtual QImage userPicture(const Roster::User &) const { return QImage(); }
-    // A plain conversation message from the person; it arrives as a {"chat", text} frame.
-    virtual void sendChat(const Roster::User &user, const QString &text) { sendToUser(user, {"chat", text.toUtf8()}); }
     virtual void closeAll() = 0;
     // Blocking. Null when the partner login cannot be reached.
     virtual qelvan::IModuleConnection *openDataConnection(const QByteArray &partnerLoginKey,
@@ -56,10 +58,18 @@ signals:
     void linkDown(const QByteArray &loginKey);
     // The network added, changed or removed the contact in the roster the backend was given.
     void contactChanged(const QByteArray &userId);
-    void frameFromLogin(const QByteArray &loginKey, const QList<QByteArray> &fields);
+    void documentArrived(const QByteArray &loginKey, const QByteArray &document);
+    void chatArrived(const QByteArray &loginKey, const QString &text);
+    void eventArrived(const QByteArray &loginKey, const QByteArray &text, const QByteArray &sessionId);
     // A partner opened a data connection; the receiver takes it.
     void dataConnectionArrived(const QByteArray &fromUserId, qelvan::IModuleConnection *connection);
     // A data connection of the session is end-to-end encrypted to the partner certificate with
     // this fingerprint; may come from any thread.
     void dataConnectionEncrypted(const QByteArray &sessionId, const QByteArray &fingerprint);
+
+protected:
+    // Carries the frame to every reachable login of the user but this one.
+    virtual void sendToUser(const Roster::User &user, const HostFrame &frame) = 0;
+    // Reports what a login sent as the signal of its kind.
+    void deliver(const QByteArray &loginKey, const HostFrame &frame);
 };

@@ -32,6 +32,13 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
+// One relayed connection: end[0] accepted, end[1] onward. An end that reached its end of
+// stream is half-closed on the other side, so what still flows the other way arrives.
+struct Connection {
+    int end[2];
+    bool reading[2] = {true, true};
+};
+
 } // namespace
 
 CapturingRelay::~CapturingRelay()
@@ -48,10 +55,12 @@ bool CapturingRelay::start(const QString &address, quint16 port, quint16 targetP
     listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    const sockaddr_in local = addressOf(address, port);
+    sockaddr_in local = addressOf(address, port);
+    socklen_t size = sizeof(local);
     if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr *>(&local), sizeof(local)) != 0
-        || ::listen(listener, 16) != 0)
+        || ::listen(listener, 16) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&local), &size) != 0)
         return false;
+    listeningPort = ntohs(local.sin_port);
     target = targetPort;
     worker = std::thread([this] { run(); });
     return true;
@@ -65,57 +74,67 @@ QByteArray CapturingRelay::captured() const
 
 void CapturingRelay::run()
 {
-    std::vector<int> ends; // pairs: ends[2k] and ends[2k + 1] are one connection's two sides
+    std::vector<Connection> connections;
     std::vector<char> chunk(256 * 1024);
     while (!stopping) {
         std::vector<pollfd> watched{{listener, POLLIN, 0}};
-        for (int fd : ends)
-            watched.push_back({fd, POLLIN, 0});
+        std::vector<std::pair<size_t, int>> owners; // watched[i + 1] is end owners[i].second of connection owners[i].first
+        for (size_t c = 0; c < connections.size(); ++c) {
+            for (int side = 0; side < 2; ++side) {
+                if (connections[c].reading[side]) {
+                    watched.push_back({connections[c].end[side], POLLIN, 0});
+                    owners.emplace_back(c, side);
+                }
+            }
+        }
         if (::poll(watched.data(), watched.size(), 100) <= 0)
             continue;
+        for (size_t i = 1; i < watched.size(); ++i) {
+            if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            Connection &connection = connections[owners[i - 1].first];
+            const int side = owners[i - 1].second;
+            const int to = connection.end[side ^ 1];
+            const ssize_t count = ::recv(connection.end[side], chunk.data(), chunk.size(), 0);
+            if (count > 0) {
+                {
+                    std::lock_guard<std::mutex> guard(lock);
+                    bytes.append(chunk.data(), static_cast<int>(count));
+                }
+                if (writeAll(to, chunk.data(), static_cast<size_t>(count)))
+                    continue;
+                connection.reading[side ^ 1] = false;
+            }
+            connection.reading[side] = false;
+            ::shutdown(to, SHUT_WR);
+        }
+        std::vector<Connection> open;
+        for (const Connection &connection : connections) {
+            if (connection.reading[0] || connection.reading[1]) {
+                open.push_back(connection);
+                continue;
+            }
+            ::close(connection.end[0]);
+            ::close(connection.end[1]);
+        }
+        connections.swap(open);
         if (watched[0].revents & POLLIN) {
             const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             const int upstream = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const sockaddr_in remote = addressOf(QStringLiteral("127.0.0.1"), target);
             if (client >= 0 && upstream >= 0
                 && ::connect(upstream, reinterpret_cast<const sockaddr *>(&remote), sizeof(remote)) == 0) {
-                ends.push_back(client);
-                ends.push_back(upstream);
+                connections.push_back({{client, upstream}});
             } else {
-                ::close(client);
-                ::close(upstream);
+                if (client >= 0)
+                    ::close(client);
+                if (upstream >= 0)
+                    ::close(upstream);
             }
         }
-        std::vector<size_t> closed;
-        for (size_t i = 1; i < watched.size(); ++i) {
-            if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            const size_t index = i - 1;
-            const int from = ends[index];
-            const int to = ends[index ^ 1];
-            const ssize_t count = ::recv(from, chunk.data(), chunk.size(), 0);
-            if (count <= 0 || !writeAll(to, chunk.data(), static_cast<size_t>(count))) {
-                closed.push_back(index & ~size_t(1));
-                continue;
-            }
-            std::lock_guard<std::mutex> guard(lock);
-            bytes.append(chunk.data(), static_cast<int>(count));
-        }
-        // Highest first, so that erasing keeps the other indexes valid.
-        for (auto it = closed.rbegin(); it != closed.rend(); ++it) {
-            if (*it + 1 >= ends.size() || ends[*it] < 0)
-                continue;
-            ::close(ends[*it]);
-            ::close(ends[*it + 1]);
-            ends[*it] = ends[*it + 1] = -1;
-        }
-        std::vector<int> open;
-        for (int fd : ends) {
-            if (fd >= 0)
-                open.push_back(fd);
-        }
-        ends.swap(open);
     }
-    for (int fd : ends)
-        ::close(fd);
+    for (const Connection &connection : connections) {
+        ::close(connection.end[0]);
+        ::close(connection.end[1]);
+    }
 }

@@ -18,14 +18,17 @@ public:
     CapturingRelay(const CapturingRelay &) = delete;
     CapturingRelay &operator=(const CapturingRelay &) = delete;
 
-    // Listens on address:port and passes each connection on to 127.0.0.1:targetPort.
+    // Listens on address:port (0: a free port) and passes each connection on to 127.0.0.1:targetPort.
     bool start(const QString &address, quint16 port, quint16 targetPort);
+    // The port it listens on.
+    quint16 port() const { return listeningPort; }
     QByteArray captured() const;
 
 private:
     void run();
 
     int listener = -1;
+    quint16 listeningPort = 0;
     quint16 target = 0;
     std::atomic<bool> stopping{false};
     std::thread worker;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Transfers between two real ft-host processes on loopback, and a hostile peer that speaks
 // the hosts' own protocol.
+#include "capturingrelay.h"
 #include "clienthandshake.h"
 #include "hostprocess.h"
 #include "profilecertificate.h"
@@ -531,93 +532,6 @@ private:
     std::thread worker;
 };
 
-// Carries every connection made to it on to a host and records what passes either way, as a
-// capture on the path would.
-class RecordingRelay
-{
-public:
-    explicit RecordingRelay(quint16 target) : target(target)
-    {
-        listener = listenOnLoopback(listeningPort);
-        worker = std::thread([this] { run(); });
-    }
-    ~RecordingRelay()
-    {
-        stopping = true;
-        worker.join();
-        ::close(listener);
-    }
-    quint16 port() const { return listeningPort; }
-    QByteArray recorded()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return bytes;
-    }
-
-private:
-    int connectOnward() const
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(target);
-        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0)
-            return fd;
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
-    }
-
-    void run()
-    {
-        std::vector<std::pair<int, int>> pairs; // each connection both ways: (from, to)
-        while (!stopping) {
-            std::vector<pollfd> entries{{listener, POLLIN, 0}};
-            for (const auto &pair : pairs)
-                entries.push_back({pair.first, POLLIN, 0});
-            if (::poll(entries.data(), entries.size(), 100) <= 0)
-                continue;
-            if (entries[0].revents & POLLIN) {
-                const int incoming = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-                const int onward = incoming >= 0 ? connectOnward() : -1;
-                if (onward >= 0) {
-                    pairs.emplace_back(incoming, onward);
-                    pairs.emplace_back(onward, incoming);
-                } else if (incoming >= 0) {
-                    ::close(incoming);
-                }
-            }
-            for (size_t i = 1; i < entries.size(); ++i) {
-                if (!(entries[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                    continue;
-                char chunk[65536];
-                const ssize_t count = ::recv(entries[i].fd, chunk, sizeof(chunk), 0);
-                const int to = pairs[i - 1].second;
-                if (count <= 0) {
-                    ::shutdown(to, SHUT_WR);
-                    continue;
-                }
-                {
-                    std::lock_guard<std::mutex> guard(lock);
-                    bytes.append(chunk, static_cast<int>(count));
-                }
-                ::send(to, chunk, static_cast<size_t>(count), MSG_NOSIGNAL);
-            }
-        }
-        for (const auto &pair : pairs)
-            ::close(pair.first);
-    }
-
-    quint16 target;
-    int listener = -1;
-    quint16 listeningPort = 0;
-    std::atomic<bool> stopping{false};
-    std::mutex lock;
-    QByteArray bytes;
-    std::thread worker;
-};
-
 // Tells a host where a login listens through its own run folder, so that a relay can stand there.
 void publishPort(const QString &runFolder, const char *loginKey, quint16 port)
 {
@@ -711,7 +625,8 @@ TEST_F(HostTransfer, ACaptureOnThePathHoldsNoneOfTheFilesBytes)
     bob.start(hostArguments("1002", "bob"));
     const QString listening = bob.waitForLine(QStringLiteral("listening "));
     ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
-    RecordingRelay capture(static_cast<quint16>(listening.mid(10).toUInt()));
+    CapturingRelay capture;
+    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(listening.mid(10).toUInt())));
     const QString runFolder = path(QStringLiteral("alice-run"));
     publishPort(runFolder, "bob-1", capture.port());
     alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
@@ -719,7 +634,7 @@ TEST_F(HostTransfer, ACaptureOnThePathHoldsNoneOfTheFilesBytes)
     EXPECT_EQ(alice.finish(), 0) << transcripts();
     EXPECT_EQ(bob.finish(), 0) << transcripts();
     EXPECT_EQ(readFile(received(QStringLiteral("secret.txt"))), contents);
-    const QByteArray recorded = capture.recorded();
+    const QByteArray recorded = capture.captured();
     EXPECT_GT(recorded.size(), contents.size()) << "the transfer went past the capture";
     EXPECT_FALSE(recorded.contains(marker.left(16)));
     // Each side says to which certificate the transfer was encrypted.
@@ -1575,7 +1490,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     bobAgain.start(hostArguments("1002", "bob"));
     const QString relisten = bobAgain.waitForLine(QStringLiteral("listening "));
     ASSERT_FALSE(relisten.isEmpty()) << bobAgain.transcript().toStdString();
-    RecordingRelay capture(static_cast<quint16>(relisten.mid(10).toUInt()));
+    CapturingRelay capture;
+    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(relisten.mid(10).toUInt())));
     publishPort(runFolder, "bob-1", capture.port());
     ASSERT_FALSE(alice.waitForLine(QStringLiteral("online 1002")).isEmpty()) << transcripts();
     QString answer;
@@ -1592,7 +1508,7 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     alice.write("quit");
     alice.finish();
 
-    const qint64 wire = capture.recorded().size();
+    const qint64 wire = capture.captured().size();
     std::cout << "[ figures  ] sent again: " << wire << " bytes on the wire for a " << BigSize << "-byte file of which "
               << heldAtKill << " were held" << std::endl;
     EXPECT_LT(wire, BigSize * 45 / 100) << "the big file was sent again from the start";
@@ -1622,7 +1538,8 @@ TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
     bob.start(hostArguments("1002", "bob"));
     const QString listening = bob.waitForLine(QStringLiteral("listening "));
     ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
-    RecordingRelay capture(static_cast<quint16>(listening.mid(10).toUInt()));
+    CapturingRelay capture;
+    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(listening.mid(10).toUInt())));
     const QString runFolder = path(QStringLiteral("alice-run"));
     publishPort(runFolder, "bob-1", capture.port());
     alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
@@ -1631,5 +1548,5 @@ TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
     EXPECT_EQ(bob.finish(), 0) << transcripts();
     EXPECT_TRUE(readFile(received(QStringLiteral("x.bin"))) == bytes);
     EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("x.bin.part"))));
-    EXPECT_GT(capture.recorded().size(), Size) << "the stranger's bytes were taken for the sender's";
+    EXPECT_GT(capture.captured().size(), Size) << "the stranger's bytes were taken for the sender's";
 }

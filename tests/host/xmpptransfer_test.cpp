@@ -2,6 +2,7 @@
 // Two ft-host processes that are clients of a private XMPP server: transfers over bytestreams,
 // and what the hosts refuse from the network.
 #include "capturingrelay.h"
+#include "eventpump.h"
 #include "hostprocess.h"
 #include "privateprosody.h"
 #include "profilecertificate.h"
@@ -109,17 +110,6 @@ public:
     QXmppClient client;
     IqAnswer *answer = new IqAnswer;
 };
-
-// Runs this process's event loop (the test's own clients answer from it) until done says so.
-bool pumpUntil(const std::function<bool()> &done, int boundMs = 30000)
-{
-    for (int waited = 0; waited < boundMs && !done(); waited += 50) {
-        QEventLoop pump;
-        QTimer::singleShot(50, &pump, &QEventLoop::quit);
-        pump.exec();
-    }
-    return done();
-}
 
 // Two network namespaces, each joined to this machine by its own veth pair, that reach this
 // machine's addresses but not each other (nothing forwards between them).

@@ -2,13 +2,9 @@
 #include "incominghandshake.h"
 
 #include "authenticator.h"
+#include "socketcalls.h"
 #include "tlssession.h"
 #include "wireformat.h"
-
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -18,37 +14,9 @@ constexpr int MaxHandshakeFrame = 4096;
 
 IncomingHandshake::IncomingHandshake(int socket, const ProfileCertificate &identity, const QByteArray *secretBytes,
                                      QObject *parent)
-    : QObject(parent), fd(socket), tls(std::make_unique<TlsSession>(identity, socket, TlsSession::Role::Server)),
-      readable(new QSocketNotifier(socket, QSocketNotifier::Read, this)),
-      writable(new QSocketNotifier(socket, QSocketNotifier::Write, this)), secret(secretBytes)
+    : TlsHandshake(socket, identity, TlsSession::Role::Server, TimeoutMs, parent), secret(secretBytes),
+      authenticated(!secretBytes)
 {
-    authenticated = !secret;
-    writable->setEnabled(false);
-    connect(readable, &QSocketNotifier::activated, this, &IncomingHandshake::step);
-    connect(writable, &QSocketNotifier::activated, this, &IncomingHandshake::step);
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, this, &IncomingHandshake::fail);
-    timeout.start(TimeoutMs);
-    QTimer::singleShot(0, this, &IncomingHandshake::step);
-}
-
-IncomingHandshake::~IncomingHandshake()
-{
-    tls.reset();
-    if (fd >= 0)
-        ::close(fd);
-}
-
-int IncomingHandshake::takeDescriptor()
-{
-    const int taken = fd;
-    fd = -1;
-    return taken;
-}
-
-std::unique_ptr<TlsSession> IncomingHandshake::takeSession()
-{
-    return std::move(tls);
 }
 
 int IncomingHandshake::readFrame(QByteArray &payload)
@@ -66,12 +34,12 @@ int IncomingHandshake::readFrame(QByteArray &payload)
                                                        | (quint32(quint8(buffer[2])) << 8) | quint32(quint8(buffer[3]));
         const int missing = wanted > 0 ? wanted : static_cast<int>(4 + length) - buffer.size();
         char chunk[MaxHandshakeFrame + 4];
-        const ssize_t count = tls->read(chunk, static_cast<size_t>(missing));
+        const ssize_t count = session().read(chunk, static_cast<size_t>(missing));
         if (count > 0) {
             buffer.append(chunk, static_cast<int>(count));
             continue;
         }
-        return count < 0 && errno == EAGAIN ? 0 : -1;
+        return count < 0 && SocketCalls::wouldBlock() ? 0 : -1;
     }
 }
 
@@ -80,35 +48,28 @@ bool IncomingHandshake::sendFrame(const QList<QByteArray> &fields)
     // A handshake frame is far smaller than the socket's buffer: it goes out whole or the peer
     // is not reading at all.
     const QByteArray bytes = WireFormat::frame(WireFormat::packFields(fields));
-    return tls->write(bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    return session().write(bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
 }
 
-void IncomingHandshake::step()
+void IncomingHandshake::onEncrypted()
 {
-    if (done)
+    if (!secret)
         return;
-    if (!encrypted) {
-        const int state = tls->handshakeStep();
-        if (state < 0) {
-            fail();
-            return;
-        }
-        if (state == 0) {
-            writable->setEnabled(tls->wantsWrite());
-            return;
-        }
-        writable->setEnabled(false);
-        encrypted = true;
-        fingerprint = tls->peerFingerprint();
-        if (secret) {
-            serverNonce = Authenticator::nonce();
-            if (!sendFrame({"challenge", serverNonce})) {
-                fail();
-                return;
-            }
-        }
-    }
-    while (!done) {
+    serverNonce = Authenticator::nonce();
+    if (!sendFrame({"challenge", serverNonce}))
+        fail();
+}
+
+bool IncomingHandshake::answerChallenge(const QList<QByteArray> &proof)
+{
+    return proof.size() == 3 && proof[0] == "proof" && proof[1].size() == Authenticator::NonceSize
+           && Authenticator::equal(proof[2], Authenticator::clientProof(*secret, serverNonce, proof[1]))
+           && sendFrame({"proof", Authenticator::serverProof(*secret, serverNonce, proof[1])});
+}
+
+void IncomingHandshake::onReadable()
+{
+    while (!isFinished()) {
         QByteArray payload;
         const int state = readFrame(payload);
         if (state == 0)
@@ -119,9 +80,7 @@ void IncomingHandshake::step()
             return;
         }
         if (!authenticated) {
-            if (fields.size() != 3 || fields[0] != "proof" || fields[1].size() != Authenticator::NonceSize
-                || !Authenticator::equal(fields[2], Authenticator::clientProof(*secret, serverNonce, fields[1]))
-                || !sendFrame({"proof", Authenticator::serverProof(*secret, serverNonce, fields[1])})) {
+            if (!answerChallenge(fields)) {
                 fail();
                 return;
             }
@@ -129,22 +88,6 @@ void IncomingHandshake::step()
             continue;
         }
         finish();
-        emit introduced(this, fields);
+        emit introduced(this, Introduction::parse(fields));
     }
-}
-
-void IncomingHandshake::finish()
-{
-    done = true;
-    timeout.stop();
-    readable->setEnabled(false);
-    writable->setEnabled(false);
-}
-
-void IncomingHandshake::fail()
-{
-    if (done)
-        return;
-    finish();
-    emit failed(this);
 }

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "peerlink.h"
 
+#include "socketcalls.h"
 #include "tlssession.h"
 #include "wireformat.h"
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
-
-#include <cerrno>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 PeerLink::PeerLink(int socket, std::unique_ptr<TlsSession> session, QByteArray loginKey, const QByteArray &leftover,
                    QObject *parent)
@@ -30,7 +26,7 @@ PeerLink::~PeerLink()
     readable->setEnabled(false);
     writable->setEnabled(false);
     tls.reset();
-    ::close(fd);
+    SocketCalls::close(fd);
 }
 
 bool PeerLink::send(const QList<QByteArray> &fields)
@@ -55,7 +51,7 @@ void PeerLink::close()
     flush();
     drainUnsent();
     tls->shutdown();
-    ::shutdown(fd, SHUT_WR);
+    SocketCalls::shutdownWrite(fd);
     onGone();
 }
 
@@ -67,7 +63,7 @@ void PeerLink::flush()
             unsent.remove(0, static_cast<int>(written));
             continue;
         }
-        if (written < 0 && errno == EAGAIN)
+        if (written < 0 && SocketCalls::wouldBlock())
             break;
         onGone();
     }
@@ -81,9 +77,7 @@ void PeerLink::drainUnsent()
     QElapsedTimer clock;
     clock.start();
     while (!gone && !unsent.isEmpty() && clock.elapsed() < CloseDrainMs) {
-        pollfd entry{fd, static_cast<short>(tls->wantsWrite() ? POLLOUT : POLLIN), 0};
-        if (::poll(&entry, 1, static_cast<int>(CloseDrainMs - clock.elapsed())) < 0 && errno != EINTR)
-            break;
+        SocketCalls::waitFor(fd, tls->wantsWrite(), static_cast<int>(CloseDrainMs - clock.elapsed()));
         flush();
     }
 }
@@ -111,7 +105,7 @@ void PeerLink::onReadable()
             budget -= static_cast<int>(count);
             continue;
         }
-        ended = !(count < 0 && errno == EAGAIN);
+        ended = !(count < 0 && SocketCalls::wouldBlock());
         stoppedEarly = false;
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "xmpptransport.h"
 
+#include "hostframe.h"
 #include "inbandstream.h"
 #include "profilecertificate.h"
 #include "streamhandshake.h"
@@ -472,19 +473,13 @@ void XmppTransport::sendFrame(const QString &to, const QList<QByteArray> &fields
     client->sendPacket(message);
 }
 
-bool XmppTransport::sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields)
-{
-    if (!isLinked(loginKey))
-        return false;
-    sendFrame(QString::fromUtf8(loginKey), fields);
-    return true;
-}
-
-void XmppTransport::sendToUser(const Roster::User &user, const QList<QByteArray> &fields)
+void XmppTransport::sendToUser(const Roster::User &user, const HostFrame &frame)
 {
     if (isUserLinked(user))
-        sendFrame(QString::fromUtf8(user.login), fields);
+        sendFrame(QString::fromUtf8(user.login), frame.fields());
 }
+
+
 
 void XmppTransport::sendChat(const Roster::User &user, const QString &text)
 {
@@ -524,7 +519,7 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             dropOnce(bare, QStringLiteral("not a subscribed contact"));
             return;
         }
-        emit frameFromLogin(from.toUtf8(), {"chat", message.body().left(MaxChatCharacters).toUtf8()});
+        emit chatArrived(from.toUtf8(), message.body().left(MaxChatCharacters));
     }
 }
 
@@ -539,7 +534,8 @@ void XmppTransport::receiveFrame(const QXmppElement &element, const QString &fro
         dropOnce(QXmppUtils::jidToBareJid(from), QStringLiteral("an oversized or malformed document"));
         return;
     }
-    emit frameFromLogin(from.toUtf8(), fields);
+    if (const std::optional<HostFrame> frame = HostFrame::parse(fields))
+        deliver(from.toUtf8(), *frame);
 }
 
 void XmppTransport::receiveOffer(const QXmppElement &element, const QString &from)

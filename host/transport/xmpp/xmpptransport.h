@@ -24,6 +24,7 @@ class QXmppElement;
 class QXmppMessage;
 class QXmppPresence;
 class QXmppSocksServer;
+class HostFrame;
 class InBandStream;
 class ProfileCertificate;
 class StreamHandshake;
@@ -61,9 +62,7 @@ public:
     void setPluginVersion(const QByteArray &version) override { pluginVersion = version; }
     quint16 port() const override { return 0; }
     bool isLinked(const QByteArray &loginKey) const override;
-    bool sendToLogin(const QByteArray &loginKey, const QList<QByteArray> &fields) override;
     bool isUserLinked(const Roster::User &user) const override;
-    void sendToUser(const Roster::User &user, const QList<QByteArray> &fields) override;
     // A plain chat message, as any other client of the network shows it.
     void sendChat(const Roster::User &user, const QString &text) override;
     // The contact's vCard photo; callable from any thread.
@@ -108,6 +107,7 @@ private:
     void dropOnce(const QString &bareJid, const QString &why);
     void setLinked(const QByteArray &key, bool up);
     void sendFrame(const QString &to, const QList<QByteArray> &fields);
+    void sendToUser(const Roster::User &user, const HostFrame &frame) override;
     QString sendIq(const QXmppIq &iq, std::function<void(const QDomElement &)> answer);
     void discoverProxy();
     // Counts the discovery questions still open; offers wait until none is.

@@ -6,8 +6,15 @@
 MemoryModuleConnection::Pair MemoryModuleConnection::makePair(const std::string &sessionId,
                                                               const std::string &remoteVersion)
 {
-    std::shared_ptr<MemoryModuleConnection> a(new MemoryModuleConnection(sessionId, remoteVersion));
-    std::shared_ptr<MemoryModuleConnection> b(new MemoryModuleConnection(sessionId, remoteVersion));
+    return makePair(sessionId, remoteVersion, remoteVersion);
+}
+
+MemoryModuleConnection::Pair MemoryModuleConnection::makePair(const std::string &sessionId,
+                                                              const std::string &firstRemoteVersion,
+                                                              const std::string &secondRemoteVersion)
+{
+    std::shared_ptr<MemoryModuleConnection> a(new MemoryModuleConnection(sessionId, firstRemoteVersion));
+    std::shared_ptr<MemoryModuleConnection> b(new MemoryModuleConnection(sessionId, secondRemoteVersion));
     auto toB = std::make_shared<Channel>();
     auto toA = std::make_shared<Channel>();
     a->outgoing = toB;
@@ -21,7 +28,7 @@ MemoryModuleConnection::Pair MemoryModuleConnection::makePair(const std::string 
 
 void MemoryModuleConnection::send(const void *data, int length, int)
 {
-    if (sendFailures.exchange(false) || isClosed())
+    if (sendFailures.exchange(false) || isClosed() || broken)
         throw ConnectionException();
     std::vector<char> message(static_cast<const char *>(data), static_cast<const char *>(data) + length);
     if (length > 0)
@@ -41,8 +48,15 @@ int MemoryModuleConnection::receive(int)
     if (receiveFailures.exchange(false) || isClosed())
         throw ConnectionException();
     std::lock_guard<std::mutex> guard(incoming->lock);
-    if (incoming->messages.empty())
+    if (incoming->messages.empty()) {
+        // As on a real link: once what the partner sent is read, its end shows as a failure.
+        const auto other = peer.lock();
+        if (!other || other->isClosed()) {
+            broken = true;
+            throw ConnectionException();
+        }
         return 0;
+    }
     current = std::move(incoming->messages.front());
     incoming->messages.pop_front();
     return static_cast<int>(current.size());

@@ -14,8 +14,10 @@
 #include <vector>
 
 // One end of an in-memory data connection. Ends come in pairs (makePair); what one end
-// sends, the other receives, message by message. receive never blocks; waitForMessage
-// waits for a message, a wake() or the timeout. Failures can be injected: the next send or
+// sends, the other receives, message by message. receive never blocks, and raises
+// ConnectionException once the partner's end is closed and its messages are read (from
+// then on, so does send);
+// waitForMessage waits for a message, a wake() or the timeout. Failures can be injected: the next send or
 // receive of an end then raises ConnectionException. close() only marks the end closed,
 // since the test owns both ends; closing an end twice is counted.
 class MemoryModuleConnection final : public qelvan::IModuleConnection
@@ -24,6 +26,9 @@ public:
     using Pair = std::pair<std::shared_ptr<MemoryModuleConnection>, std::shared_ptr<MemoryModuleConnection>>;
 
     static Pair makePair(const std::string &sessionId, const std::string &remoteVersion = "3.0");
+    // Each end names the other's version: the first end's remote is firstRemoteVersion.
+    static Pair makePair(const std::string &sessionId, const std::string &firstRemoteVersion,
+                         const std::string &secondRemoteVersion);
 
     ~MemoryModuleConnection() override = default;
     MemoryModuleConnection(const MemoryModuleConnection &) = delete;
@@ -69,6 +74,7 @@ private:
     std::vector<char> current;
     std::atomic<bool> sendFailures{false};
     std::atomic<bool> receiveFailures{false};
+    std::atomic<bool> broken{false}; // the partner's end was found closed
     std::atomic<int> closeCount{0};
     std::atomic<int> wakeCount{0};
     std::array<std::atomic<int>, 256> sentByType{};
