@@ -63,13 +63,17 @@ void LinkDialer::dial(const QByteArray &loginKey, ClientHandshake::Target to)
     // own copies of what the handshake reads.
     auto ownIdentity = std::make_shared<const ProfileCertificate>(*to.identity);
     auto ownSecret = to.secret ? std::make_shared<const QByteArray>(*to.secret) : nullptr;
-    pool.start(handedOver([this, loginKey, to, introduction, ownIdentity, ownSecret] {
+    pool.start(handedOver([this, loginKey, to, introduction, ownIdentity, ownSecret]() mutable {
         ClientHandshake::Target own = to;
         own.identity = ownIdentity.get();
         own.secret = ownSecret.get();
         auto result = std::make_shared<ClientHandshake::Result>();
         if (!ClientHandshake::run(own, introduction, ConnectTimeoutMs, *result))
             result->fd = -1;
+        // The copies may be the last ones of the key: they go before the thread's TLS state.
+        ownIdentity.reset();
+        ownSecret.reset();
+        TlsSession::releaseThreadState();
         QMetaObject::invokeMethod(this, handedOver([this, loginKey, result] { onDialed(loginKey, result); }),
                                   Qt::QueuedConnection);
     }));

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -291,4 +292,9 @@ void TlsSession::shutdown()
     if (ssl && !failed && SSL_is_init_finished(ssl))
         SSL_shutdown(ssl);
     ERR_clear_error();
+}
+
+void TlsSession::releaseThreadState()
+{
+    OPENSSL_thread_stop();
 }

@@ -53,6 +53,12 @@ public:
     // Says goodbye to the peer without waiting for its answer.
     void shutdown();
 
+    // Frees what OpenSSL keeps for the calling thread (its error queue, its random
+    // generators). A pool task that ran TLS calls it before it ends: OpenSSL frees it by
+    // itself only when the thread is gone, after the pool has already reported it done, and an
+    // exiting process frees OpenSSL's globals without waiting for that, which leaks it.
+    static void releaseThreadState();
+
     // The most plaintext one TLS record carries.
     static constexpr size_t MaxRecord = 16384;
     // What the session's records are written through.
