@@ -27,6 +27,15 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
       options(std::move(driverOptions)), out(stdout)
 {
     out.setCodec("UTF-8");
+    printHostEvents();
+    followContacts();
+    connect(host, &PluginHost::notificationShown, this, &HeadlessDriver::answerNotification);
+    followTransfers();
+    setUpTimers();
+}
+
+void HeadlessDriver::printHostEvents()
+{
     connect(host, &PluginHost::noticeShown, this,
             [this](const QString &text) { print(QStringLiteral("notice: ") + TextEscape::forTerminal(text)); });
     connect(host, &PluginHost::chatPosted, this, [this](const QByteArray &, const QByteArray &, const QString &text) {
@@ -37,18 +46,6 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
                 const QString shown = host->render(text, fromPartner, partner.toULongLong());
                 print(QStringLiteral("event: ") + TextEscape::forTerminal(shown));
             });
-    connect(host, &PluginHost::presenceChanged, this, [this](const QByteArray &user, bool online) {
-        print((online ? QStringLiteral("online ") : QStringLiteral("offline ")) + QString::fromUtf8(user));
-        trySend();
-    });
-    connect(host, &PluginHost::contactChanged, this, [this](const QByteArray &user, bool present) {
-        HostUser shown;
-        if (present && host->fillUser(shown, user))
-            print(QStringLiteral("contact %1: %2").arg(QString::fromUtf8(user),
-                                                       TextEscape::forTerminal(QString::fromStdU16String(shown.name))));
-        else
-            print(QStringLiteral("contact %1 removed").arg(QString::fromUtf8(user)));
-    });
     connect(host, &PluginHost::chatMessage, this, [this](const QByteArray &user, const QString &text, bool fromPartner) {
         print(QStringLiteral("%1 %2: %3").arg(fromPartner ? QStringLiteral("message from") : QStringLiteral("message to"),
                                               QString::fromUtf8(user), TextEscape::forTerminal(text)));
@@ -61,26 +58,48 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
     });
     connect(host, &PluginHost::linkOpened, this,
             [this](const QString &link) { print(QStringLiteral("link: ") + TextEscape::forTerminal(link)); });
+}
+
+void HeadlessDriver::followContacts()
+{
+    connect(host, &PluginHost::presenceChanged, this, [this](const QByteArray &user, bool online) {
+        print((online ? QStringLiteral("online ") : QStringLiteral("offline ")) + QString::fromUtf8(user));
+        trySend();
+    });
+    connect(host, &PluginHost::contactChanged, this, [this](const QByteArray &user, bool present) {
+        HostUser shown;
+        if (present && host->fillUser(shown, user))
+            print(QStringLiteral("contact %1: %2").arg(QString::fromUtf8(user),
+                                                       TextEscape::forTerminal(QString::fromStdU16String(shown.name))));
+        else
+            print(QStringLiteral("contact %1 removed").arg(QString::fromUtf8(user)));
+    });
     connect(host, &PluginHost::chooseUsersRequested, this, [this](const QByteArray &token) {
         print(QStringLiteral("contact picker: cancelled"));
         host->answerChooseUsers(token, {});
     });
-    connect(host, &PluginHost::notificationShown, this, [this](const HostNotification &shown) {
-        print(QStringLiteral("notification: ") + TextEscape::forTerminal(QString::fromStdU16String(shown.description)));
-        const unsigned action = options.answer == Answer::Save     ? 1
-                                : options.answer == Answer::SaveAs ? 2
-                                : options.answer == Answer::Reject ? 4
-                                                                   : 0;
-        if (action == 0)
-            return;
-        QTimer::singleShot(0, this, [this, shown, action] {
-            HostNotification copy = shown;
-            if (IPlugin *plugin = host->plugin())
-                plugin->onNotificationAction(&copy, static_cast<int>(action));
-            if (action != 4)
-                refuseUnanswered();
-        });
+}
+
+void HeadlessDriver::answerNotification(const HostNotification &shown)
+{
+    print(QStringLiteral("notification: ") + TextEscape::forTerminal(QString::fromStdU16String(shown.description)));
+    const unsigned action = options.answer == Answer::Save     ? 1
+                            : options.answer == Answer::SaveAs ? 2
+                            : options.answer == Answer::Reject ? 4
+                                                               : 0;
+    if (action == 0)
+        return;
+    QTimer::singleShot(0, this, [this, shown, action] {
+        HostNotification copy = shown;
+        if (IPlugin *plugin = host->plugin())
+            plugin->onNotificationAction(&copy, static_cast<int>(action));
+        if (action != 4)
+            refuseUnanswered();
     });
+}
+
+void HeadlessDriver::followTransfers()
+{
     connect(tracker, &TransferTracker::transferStarted, this,
             [this](const QByteArray &session, const QByteArray &partner, bool sending) {
                 print(QStringLiteral("started %1 %2 %3")
@@ -96,19 +115,25 @@ HeadlessDriver::HeadlessDriver(PluginHost *pluginHost, Options driverOptions, QO
                                                   .arg(TextEscape::forTerminal(QString::fromUtf8(session)),
                                                        QString::fromLatin1(fingerprint)));
             });
-    connect(tracker, &TransferTracker::transferEnded, this, [this](const QByteArray &session, const QString &outcome) {
-        // Files whose content the partner's digest confirmed, or which failed for differing.
-        if (const QWidget *frame = TransferTracker::frameOf(session)) {
-            const QString name = TextEscape::forTerminal(QString::fromUtf8(session));
-            if (const int verified = frame->property("verifiedFiles").toInt(); verified > 0)
-                print(QStringLiteral("verified %1 %2 files").arg(name).arg(verified));
-            if (const int mismatched = frame->property("mismatchedFiles").toInt(); mismatched > 0)
-                print(QStringLiteral("content-mismatch %1 %2 files").arg(name).arg(mismatched));
-        }
-        print(QStringLiteral("transfer %1 %2").arg(TextEscape::forTerminal(QString::fromUtf8(session)), outcome));
-        QTimer::singleShot(0, this, &HeadlessDriver::checkDone);
-    });
+    connect(tracker, &TransferTracker::transferEnded, this, &HeadlessDriver::onTransferEnded);
+}
 
+void HeadlessDriver::onTransferEnded(const QByteArray &session, const QString &outcome)
+{
+    // Files whose content the partner's digest confirmed, or which failed for differing.
+    if (const QWidget *frame = TransferTracker::frameOf(session)) {
+        const QString name = TextEscape::forTerminal(QString::fromUtf8(session));
+        if (const int verified = frame->property("verifiedFiles").toInt(); verified > 0)
+            print(QStringLiteral("verified %1 %2 files").arg(name).arg(verified));
+        if (const int mismatched = frame->property("mismatchedFiles").toInt(); mismatched > 0)
+            print(QStringLiteral("content-mismatch %1 %2 files").arg(name).arg(mismatched));
+    }
+    print(QStringLiteral("transfer %1 %2").arg(TextEscape::forTerminal(QString::fromUtf8(session)), outcome));
+    QTimer::singleShot(0, this, &HeadlessDriver::checkDone);
+}
+
+void HeadlessDriver::setUpTimers()
+{
     modalWatch.setInterval(20);
     connect(&modalWatch, &QTimer::timeout, this, &HeadlessDriver::answerModal);
     // A contact whose host runs links within moments; one that never does is offline.

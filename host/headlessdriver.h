@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class PluginHost;
+class HostNotification;
 class QFileDialog;
 class TransferTracker;
 
@@ -45,6 +46,12 @@ public:
     static constexpr int OfflineGraceMs = 10000;
 
 private:
+    void printHostEvents();
+    void followContacts();
+    void answerNotification(const HostNotification &shown);
+    void followTransfers();
+    void onTransferEnded(const QByteArray &session, const QString &outcome);
+    void setUpTimers();
     void print(const QString &line);
     void trySend();
     void answerModal();

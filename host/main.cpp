@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "headlessdriver.h"
+#include "hostcommandline.h"
 #include "hostlanguage.h"
 #include "hostnetwork.h"
 #include "hostwindow.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,12 +71,113 @@ int printFingerprint(const QString &profileFolder)
     return 0;
 }
 
-// A whole non-negative number, or -1.
-qint64 wholeNumber(const QString &text)
+// What ends the run before any login: a "/SendTo" hand-over, a fingerprint of a named
+// profile, or a value that makes no sense.
+std::optional<int> endBeforeLogin(HostCommandLine &line)
 {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok && value >= 0 ? value : -1;
+    if (line.sendToPicker && !line.rosterFile && !line.userId && !line.xmppFile)
+        return handOverSendTo(line.paths, line.profileFolder ? QFileInfo(*line.profileFolder).absoluteFilePath() : QString());
+    // The fingerprint goes into the partners' rosters, so it is shown before any roster is read.
+    if (line.fingerprint && line.profileFolder)
+        return printFingerprint(*line.profileFolder);
+    if (const QString error = line.checkValues(); !error.isEmpty())
+        return fail(error);
+    return std::nullopt;
+}
+
+// The login this host runs as, and the network it reaches its contacts over.
+struct Login {
+    Roster roster;
+    QByteArray userId;
+    QByteArray loginKey;
+    std::unique_ptr<HostTransport> network;
+};
+
+// Logs in to the messaging account, or takes the user from the roster; empty or what went wrong.
+QString logIn(const HostCommandLine &line, Login &login)
+{
+    QString error;
+    if (line.xmppFile) {
+        XmppAccount account;
+        if (!account.load(*line.xmppFile, error))
+            return error;
+        auto xmpp = std::make_unique<XmppTransport>(account);
+        if (!xmpp->logIn(login.roster, 30000, error))
+            return error;
+        login.userId = xmpp->ownUserId();
+        login.loginKey = xmpp->ownLoginKey();
+        login.network = std::move(xmpp);
+        return QString();
+    }
+    if (!line.rosterFile || !line.userId)
+        return QStringLiteral("--roster and --user, or --xmpp, are needed");
+    if (!login.roster.load(*line.rosterFile, error))
+        return error;
+    login.userId = line.userId->toUtf8();
+    const Roster::User *user = login.roster.findUser(login.userId);
+    if (!user || user->logins.isEmpty())
+        return QStringLiteral("the user has no login in the roster");
+    login.loginKey = line.loginKey ? line.loginKey->toUtf8() : user->logins.first().key;
+    const QString runFolder = line.runFolder ? *line.runFolder
+                                             : QFileInfo(*line.rosterFile).absolutePath() + QStringLiteral("/run");
+    login.network = std::make_unique<HostNetwork>(login.roster, login.userId, login.loginKey, runFolder);
+    return QString();
+}
+
+// The user id of --send-to, which may name a contact by its address too.
+QByteArray recipientOf(const HostCommandLine &line, const Roster &roster)
+{
+    QByteArray recipient = line.sendTo.value_or(QString()).toUtf8();
+    for (const Roster::User &contact : roster.users()) {
+        if (recipient.contains('@') && contact.login == recipient)
+            recipient = contact.id;
+    }
+    return recipient;
+}
+
+QString profileFolderOf(const HostCommandLine &line, const QByteArray &loginKey)
+{
+    if (line.profileFolder)
+        return *line.profileFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/')
+           + QString::fromUtf8(loginKey).replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+int runHeadless(PluginHost &host, const HostCommandLine &line, const QByteArray &recipient)
+{
+    qInstallMessageHandler(quietHandler);
+    HeadlessDriver::Options driverOptions;
+    driverOptions.answer = line.answer;
+    driverOptions.target = line.target ? QFileInfo(*line.target).absoluteFilePath() : QString();
+    driverOptions.sendTo = recipient;
+    driverOptions.paths = line.paths;
+    driverOptions.timeoutSeconds = static_cast<int>(line.timeoutSeconds);
+    driverOptions.keepRunning = line.keepRunning;
+    HeadlessDriver driver(&host, driverOptions);
+    driver.start();
+    return QApplication::exec();
+}
+
+int runWindow(PluginHost &host, SendToListener &sendToListener, const HostCommandLine &line, const QByteArray &recipient)
+{
+    HostWindow window(&host);
+    window.show();
+    QObject::connect(&window, &HostWindow::closed, qApp, &QApplication::quit);
+    QObject::connect(&sendToListener, &SendToListener::pathsReceived, &host, [&host, &window](const QStringList &received) {
+        window.raise();
+        window.activateWindow();
+        host.sendFiles({}, received);
+    });
+    if (!line.paths.isEmpty()) {
+        const QStringList recipients = line.sendTo && !line.sendToPicker ? QStringList{QString::fromUtf8(recipient)}
+                                                                         : QStringList();
+        const QStringList paths = line.paths;
+        QMetaObject::invokeMethod(&host, [&host, recipients, paths] { host.sendFiles(recipients, paths); },
+                                  Qt::QueuedConnection);
+    }
+    const int code = QApplication::exec();
+    host.stop();
+    return code;
 }
 
 } // namespace
@@ -89,181 +192,48 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The stand-in chat client that hosts the file-transfer plugin."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption rosterOption(QStringLiteral("roster"), QStringLiteral("The roster file."), QStringLiteral("file"));
-    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("The logged-in user's id."), QStringLiteral("id"));
-    const QCommandLineOption loginOption(QStringLiteral("login"), QStringLiteral("This login's key (default: the user's first)."),
-                                         QStringLiteral("key"));
-    const QCommandLineOption profileOption(QStringLiteral("profile"), QStringLiteral("The profile folder."), QStringLiteral("folder"));
-    const QCommandLineOption runOption(QStringLiteral("run-dir"),
-                                       QStringLiteral("Where logins publish their ports (default: beside the roster)."),
-                                       QStringLiteral("folder"));
-    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plugin library."), QStringLiteral("path"),
-                                          QStringLiteral(FT_DEFAULT_PLUGIN));
-    const QCommandLineOption headlessOption(QStringLiteral("headless"), QStringLiteral("Run without a person."));
-    const QCommandLineOption answerOption(QStringLiteral("answer"), QStringLiteral("save, save-as, reject or none."),
-                                          QStringLiteral("answer"), QStringLiteral("save"));
-    const QCommandLineOption targetOption(QStringLiteral("target"), QStringLiteral("Folder or file name for save-as."),
-                                          QStringLiteral("path"));
-    const QCommandLineOption sendOption(QStringLiteral("send-to"), QStringLiteral("Send the paths to this user id."),
-                                        QStringLiteral("id"));
-    const QCommandLineOption keepOption(QStringLiteral("keep-running"),
-                                        QStringLiteral("Headless: keep running once every transfer ended, until \"quit\"."));
-    const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Give up after this many seconds."),
-                                           QStringLiteral("seconds"), QStringLiteral("0"));
-    const QCommandLineOption rateOption(QStringLiteral("rate-limit"),
-                                        QStringLiteral("Slow data connections to this many bytes per second."),
-                                        QStringLiteral("bytes"), QStringLiteral("0"));
-    const QCommandLineOption xmppOption(QStringLiteral("xmpp"),
-                                        QStringLiteral("Log in to the messaging account this file describes, instead of a roster."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption languageOption(QStringLiteral("language"),
-                                            QStringLiteral("The language of the windows, such as de (default: from LANGUAGE or LANG)."),
-                                            QStringLiteral("code"));
-    const QCommandLineOption fingerprintOption(QStringLiteral("fingerprint"),
-                                               QStringLiteral("Print the SHA-256 fingerprint of this login's certificate and quit."));
-    parser.addOptions({fingerprintOption, xmppOption, languageOption, rateOption, rosterOption, userOption, loginOption, profileOption, runOption, pluginOption, headlessOption,
-                       answerOption, targetOption, sendOption, timeoutOption, keepOption});
-    parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Paths to send; \"/SendTo\" first opens the contact picker."));
+    HostCommandLine::declare(parser, QStringLiteral(FT_DEFAULT_PLUGIN));
     parser.process(application);
+    HostCommandLine line = HostCommandLine::read(parser);
 
-    const QString language = parser.isSet(languageOption) ? HostLanguage::normalise(parser.value(languageOption))
-                                                          : HostLanguage::fromEnvironment();
-    if (language.isEmpty())
+    if (line.language.isEmpty())
         return fail(QStringLiteral("--language needs a language code such as de"));
     HostLanguage hostLanguage;
-    hostLanguage.install(language);
+    hostLanguage.install(line.language);
 
-    QStringList paths;
-    bool sendTo = false;
-    for (const QString &argument : parser.positionalArguments()) {
-        if (argument == QLatin1String("/SendTo"))
-            sendTo = true;
-        else
-            paths << QFileInfo(argument).absoluteFilePath();
-    }
-    if (sendTo && !parser.isSet(rosterOption) && !parser.isSet(userOption) && !parser.isSet(xmppOption))
-        return handOverSendTo(paths, parser.isSet(profileOption) ? QFileInfo(parser.value(profileOption)).absoluteFilePath()
-                                                                 : QString());
+    if (const std::optional<int> code = endBeforeLogin(line))
+        return *code;
 
-    // The fingerprint goes into the partners' rosters, so it is shown before any roster is read.
-    if (parser.isSet(fingerprintOption) && parser.isSet(profileOption))
-        return printFingerprint(parser.value(profileOption));
-
-    const qint64 timeoutSeconds = wholeNumber(parser.value(timeoutOption));
-    if (timeoutSeconds < 0 || timeoutSeconds > 24 * 3600)
-        return fail(QStringLiteral("--timeout takes a number of seconds, not \"%1\"").arg(parser.value(timeoutOption)));
-    const qint64 rateLimit = wholeNumber(parser.value(rateOption));
-    if (rateLimit < 0)
-        return fail(QStringLiteral("--rate-limit takes a number of bytes, not \"%1\"").arg(parser.value(rateOption)));
-    const QString answer = parser.value(answerOption);
-    static const QStringList answers{QStringLiteral("save"), QStringLiteral("save-as"), QStringLiteral("reject"),
-                                     QStringLiteral("none")};
-    if (!answers.contains(answer))
-        return fail(QStringLiteral("--answer takes save, save-as, reject or none, not \"%1\"").arg(answer));
-    if (answer == QLatin1String("save-as") && parser.value(targetOption).isEmpty())
-        return fail(QStringLiteral("--answer save-as needs --target"));
-    Roster roster;
-    QString error;
-    QByteArray userId;
-    QByteArray loginKey;
-    std::unique_ptr<HostTransport> network;
-    QString runFolder;
-    if (parser.isSet(xmppOption)) {
-        XmppAccount account;
-        if (!account.load(parser.value(xmppOption), error))
-            return fail(error);
-        auto xmpp = std::make_unique<XmppTransport>(account);
-        if (!xmpp->logIn(roster, 30000, error))
-            return fail(error);
-        userId = xmpp->ownUserId();
-        loginKey = xmpp->ownLoginKey();
-        network = std::move(xmpp);
-    } else {
-        if (!parser.isSet(rosterOption) || !parser.isSet(userOption))
-            return fail(QStringLiteral("--roster and --user, or --xmpp, are needed"));
-        if (!roster.load(parser.value(rosterOption), error))
-            return fail(error);
-        userId = parser.value(userOption).toUtf8();
-        const Roster::User *user = roster.findUser(userId);
-        if (!user || user->logins.isEmpty())
-            return fail(QStringLiteral("the user has no login in the roster"));
-        loginKey = parser.isSet(loginOption) ? parser.value(loginOption).toUtf8() : user->logins.first().key;
-        runFolder = parser.isSet(runOption) ? parser.value(runOption)
-                                            : QFileInfo(parser.value(rosterOption)).absolutePath() + QStringLiteral("/run");
-        network = std::make_unique<HostNetwork>(roster, userId, loginKey, runFolder);
-    }
-    // A recipient may be named by its address too.
-    QByteArray recipient = parser.value(sendOption).toUtf8();
-    for (const Roster::User &contact : roster.users()) {
-        if (recipient.contains('@') && contact.login == recipient)
-            recipient = contact.id;
-    }
-    if (parser.isSet(sendOption) && !roster.findUser(recipient))
-        return fail(QStringLiteral("--send-to: no contact %1 in the roster").arg(parser.value(sendOption)));
+    Login login;
+    if (const QString error = logIn(line, login); !error.isEmpty())
+        return fail(error);
+    const QByteArray recipient = recipientOf(line, login.roster);
+    if (line.sendTo && !login.roster.findUser(recipient))
+        return fail(QStringLiteral("--send-to: no contact %1 in the roster").arg(*line.sendTo));
 
     PluginHost::Options hostOptions;
-    hostOptions.pluginPath = parser.value(pluginOption);
-    hostOptions.profileFolder = parser.isSet(profileOption)
-                                    ? parser.value(profileOption)
-                                    : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                                          + QLatin1Char('/') + QString::fromUtf8(loginKey).replace(QLatin1Char('/'), QLatin1Char('_'));
-    hostOptions.language = language;
-    if (parser.isSet(fingerprintOption))
+    hostOptions.pluginPath = line.pluginPath;
+    hostOptions.profileFolder = profileFolderOf(line, login.loginKey);
+    hostOptions.language = line.language;
+    hostOptions.desktopSession = !line.headless;
+    if (line.fingerprint)
         return printFingerprint(hostOptions.profileFolder);
     // The login's own key, made on its first start; only its fingerprint is ever shown.
     ProfileCertificate identity;
+    QString error;
     if (!identity.loadOrCreate(hostOptions.profileFolder, QFileInfo(hostOptions.profileFolder).fileName(), error))
         return fail(error);
-    network->setIdentity(&identity);
-    const bool headless = parser.isSet(headlessOption);
-    hostOptions.desktopSession = !headless;
+    login.network->setIdentity(&identity);
     // One window-mode host per profile: a second start hands its files to the first.
     SendToListener sendToListener;
-    if (!headless && sendToListener.listen(hostOptions.profileFolder) == SendToListener::Outcome::ProfileTaken) {
-        if (paths.isEmpty())
+    if (!line.headless && sendToListener.listen(hostOptions.profileFolder) == SendToListener::Outcome::ProfileTaken) {
+        if (line.paths.isEmpty())
             return fail(QStringLiteral("another ft-host has this profile open"));
-        return handOverSendTo(paths, hostOptions.profileFolder);
+        return handOverSendTo(line.paths, hostOptions.profileFolder);
     }
-    TcpModuleConnection::setRateLimit(rateLimit);
-    PluginHost host(roster, userId, loginKey, network.get(), hostOptions);
+    TcpModuleConnection::setRateLimit(line.rateLimit);
+    PluginHost host(login.roster, login.userId, login.loginKey, login.network.get(), hostOptions);
     if (!host.start(error))
         return fail(error);
-
-    if (headless) {
-        qInstallMessageHandler(quietHandler);
-        HeadlessDriver::Options driverOptions;
-        driverOptions.answer = answer == QLatin1String("save-as")  ? HeadlessDriver::Answer::SaveAs
-                               : answer == QLatin1String("reject") ? HeadlessDriver::Answer::Reject
-                               : answer == QLatin1String("none")   ? HeadlessDriver::Answer::None
-                                                                   : HeadlessDriver::Answer::Save;
-        driverOptions.target = parser.isSet(targetOption) ? QFileInfo(parser.value(targetOption)).absoluteFilePath() : QString();
-        driverOptions.sendTo = recipient;
-        driverOptions.paths = paths;
-        driverOptions.timeoutSeconds = static_cast<int>(timeoutSeconds);
-        driverOptions.keepRunning = parser.isSet(keepOption);
-        HeadlessDriver driver(&host, driverOptions);
-        driver.start();
-        return QApplication::exec();
-    }
-
-    HostWindow window(&host);
-    window.show();
-    QObject::connect(&window, &HostWindow::closed, &application, &QApplication::quit);
-    QObject::connect(&sendToListener, &SendToListener::pathsReceived, &host, [&host, &window](const QStringList &received) {
-        window.raise();
-        window.activateWindow();
-        host.sendFiles({}, received);
-    });
-    if (!paths.isEmpty()) {
-        const QStringList recipients = parser.isSet(sendOption) && !sendTo ? QStringList{QString::fromUtf8(recipient)}
-                                                                             : QStringList();
-        QMetaObject::invokeMethod(&host, [&host, recipients, paths] { host.sendFiles(recipients, paths); },
-                                  Qt::QueuedConnection);
-    }
-    const int code = QApplication::exec();
-    host.stop();
-    return code;
+    return line.headless ? runHeadless(host, line, recipient) : runWindow(host, sendToListener, line, recipient);
 }

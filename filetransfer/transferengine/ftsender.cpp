@@ -234,6 +234,21 @@ int FTSender::sendStep()
         return 0;
 
     int sent = 0;
+    const bool resumed = takeNextFile(sent);
+    if (!currentFile)
+        return finishWhenSettled(sent);
+    FileManager *file = currentFile;
+    if (file->pausedByLocal || file->pausedByPeer || file->failed) {
+        currentFile = nullptr;
+        return sent;
+    }
+    if (holdsEndForPartner(file))
+        return sent;
+    return sent + sendChunk(file, resumed);
+}
+
+bool FTSender::takeNextFile(int &sent)
+{
     bool resumed = false;
     while (!currentFile) {
         FileManager *file = nextFile();
@@ -251,59 +266,50 @@ int FTSender::sendStep()
         currentFile = file;
         if (file->isOpen())
             break;
-        const bool unsendable = file->unsendable;
-        const bool opened = file->openForReading();
-        // Hashed unless the partner is known not to want the digest.
-        if (opened && (extensions.offeredFeatures() & FTExtensions::Verify)
-            && (!extensions.isPartnerKnown() || extensions.isAgreed(FTExtensions::Verify)))
-            file->digest = std::make_unique<FileDigest>();
-        if (opened)
-            continueOffered(file);
-        // Reported started either way, so that its row learns its id and can show the failure.
-        listener->sendingStarted(file);
-        if (!opened) {
-            sent += sendControl(FTPacket::Error, file->fileID);
-            failFile(file, true,
-                     unsendable ? IFileTransferManagerListener::UnsendableEntry : IFileTransferManagerListener::AccessFailed);
-        }
+        sent += openForSending(file);
     }
+    return resumed;
+}
 
-    if (!currentFile) {
-        // Failed files count as settled: the receiver hears of the end either way.
-        if (!finishedSent && filesCompleted + filesFailed == filesTotal && fileQueue.empty() && folderQueue.empty()
-            && subfolderQueue.empty() && resumeQueue.empty() && pausedFiles.empty()) {
-            sent += sendControl(FTPacket::Finished);
-            finishedSent = true;
-        }
-        if (sent == 0 && resumeQueue.empty() && pausedFiles.empty())
-            return -1;
-        return sent;
+int FTSender::openForSending(FileManager *file)
+{
+    const bool unsendable = file->unsendable;
+    const bool opened = file->openForReading();
+    // Hashed unless the partner is known not to want the digest.
+    if (opened && (extensions.offeredFeatures() & FTExtensions::Verify)
+        && (!extensions.isPartnerKnown() || extensions.isAgreed(FTExtensions::Verify)))
+        file->digest = std::make_unique<FileDigest>();
+    if (opened)
+        continueOffered(file);
+    // Reported started either way, so that its row learns its id and can show the failure.
+    listener->sendingStarted(file);
+    if (opened)
+        return 0;
+    const int sent = sendControl(FTPacket::Error, file->fileID);
+    failFile(file, true, unsendable ? IFileTransferManagerListener::UnsendableEntry : IFileTransferManagerListener::AccessFailed);
+    return sent;
+}
+
+int FTSender::finishWhenSettled(int sent)
+{
+    // Failed files count as settled: the receiver hears of the end either way.
+    if (!finishedSent && filesCompleted + filesFailed == filesTotal && fileQueue.empty() && folderQueue.empty()
+        && subfolderQueue.empty() && resumeQueue.empty() && pausedFiles.empty()) {
+        sent += sendControl(FTPacket::Finished);
+        finishedSent = true;
     }
+    if (sent == 0 && resumeQueue.empty() && pausedFiles.empty())
+        return -1;
+    return sent;
+}
 
-    FileManager *file = currentFile;
-    if (file->pausedByLocal || file->pausedByPeer || file->failed) {
-        currentFile = nullptr;
-        return sent;
-    }
-
-    if (holdsEndForPartner(file))
-        return sent;
+int FTSender::sendChunk(FileManager *file, bool resumed)
+{
     // A file the receiver holds whole ends where it stands.
     const int64_t offset = std::min(file->nextChunk * file->chunkSize, std::max<int64_t>(file->size, 0));
     FTPacket &packet = dataPacket;
-    resumed = resumed || file->headerDue;
+    fillHead(packet, file, offset, resumed || file->headerDue);
     file->headerDue = false;
-    packet.type = resumed ? (FTPacket::Header | FTPacket::ResumeFlag) : (offset == 0 ? FTPacket::Header : 0);
-    packet.type |= FTPacket::Data;
-    packet.fileID = file->fileID;
-    packet.position = static_cast<uint64_t>(offset);
-    if (packet.type & FTPacket::Header) {
-        packet.kind = static_cast<uint8_t>(file->kind);
-        packet.size = static_cast<uint64_t>(file->size);
-        packet.attributes = file->attributes;
-        packet.modifiedTime = static_cast<uint64_t>(file->modifiedTime);
-        packet.name = file->relativePath;
-    }
     // The chunk is read straight into its place behind the packet's head: no copy of it
     // is made on the way to the connection.
     const size_t head = packet.headSize();
@@ -312,7 +318,7 @@ int FTSender::sendStep()
         packetBuffer.resize(head + static_cast<size_t>(capacity));
     const int read = file->readChunk(packetBuffer.data() + head, capacity);
     if (read < 0) {
-        sent += sendControl(FTPacket::Error, file->fileID);
+        const int sent = sendControl(FTPacket::Error, file->fileID);
         failFile(file, true, IFileTransferManagerListener::AccessFailed);
         return sent;
     }
@@ -328,27 +334,47 @@ int FTSender::sendStep()
     } else {
         packet.type = static_cast<uint8_t>(packet.type & ~FTPacket::Data);
     }
-    bool nothingToAwait = false;
-    if (read < file->chunkSize || file->nextChunk >= file->chunkCount) {
-        packet.type |= FTPacket::EndOfFile;
-        file->endSent = true;
-        currentFile = nullptr;
-        // A file that became shorter than announced ends early; chunks never sent will
-        // never be acknowledged, and the receiver acknowledges no end without data
-        // unless the file was announced empty.
-        const int64_t chunksSent = read > 0 ? file->nextChunk : file->nextChunk - 1;
-        if (file->size > 0 && chunksSent < file->chunkCount) {
-            file->chunksUnacked = std::max<int64_t>(0, file->chunksUnacked - (file->chunkCount - chunksSent));
-            file->chunkCount = chunksSent;
-            nothingToAwait = file->chunksUnacked == 0;
-        }
-    }
+    const bool nothingToAwait = markEndOfFile(packet, file, read);
+    int sent = 0;
     if (packet.type & FTPacket::EndOfFile)
         sent += sendDigest(file);
     sent += read > 0 ? sendInPlace(packet, head) : sendPacket(packet);
     if (nothingToAwait)
         completeFile(file);
     return sent;
+}
+
+void FTSender::fillHead(FTPacket &packet, const FileManager *file, int64_t offset, bool resumed)
+{
+    packet.type = resumed ? (FTPacket::Header | FTPacket::ResumeFlag) : (offset == 0 ? FTPacket::Header : 0);
+    packet.type |= FTPacket::Data;
+    packet.fileID = file->fileID;
+    packet.position = static_cast<uint64_t>(offset);
+    if (packet.type & FTPacket::Header) {
+        packet.kind = static_cast<uint8_t>(file->kind);
+        packet.size = static_cast<uint64_t>(file->size);
+        packet.attributes = file->attributes;
+        packet.modifiedTime = static_cast<uint64_t>(file->modifiedTime);
+        packet.name = file->relativePath;
+    }
+}
+
+bool FTSender::markEndOfFile(FTPacket &packet, FileManager *file, int read)
+{
+    if (read >= file->chunkSize && file->nextChunk < file->chunkCount)
+        return false;
+    packet.type |= FTPacket::EndOfFile;
+    file->endSent = true;
+    currentFile = nullptr;
+    // A file that became shorter than announced ends early; chunks never sent will never
+    // be acknowledged, and the receiver acknowledges no end without data unless the file
+    // was announced empty.
+    const int64_t chunksSent = read > 0 ? file->nextChunk : file->nextChunk - 1;
+    if (file->size <= 0 || chunksSent >= file->chunkCount)
+        return false;
+    file->chunksUnacked = std::max<int64_t>(0, file->chunksUnacked - (file->chunkCount - chunksSent));
+    file->chunkCount = chunksSent;
+    return file->chunksUnacked == 0;
 }
 
 // The digest must precede the end of a file; whether the partner wants it is known once it

@@ -73,6 +73,17 @@ private:
     };
 
     int sendStep();
+    // Makes the next file to send current, opening it; true when it continues after a pause.
+    // Files that cannot be opened fail on the way, their error packets counted in sent.
+    bool takeNextFile(int &sent);
+    int openForSending(FileManager *file);
+    // With no file to send: the end of the transfer once every file is settled; -1 when
+    // nothing is left to do.
+    int finishWhenSettled(int sent);
+    int sendChunk(FileManager *file, bool resumed);
+    void fillHead(FTPacket &packet, const FileManager *file, int64_t offset, bool resumed);
+    // Marks the last chunk of a file; true when the file then awaits no acknowledgement.
+    bool markEndOfFile(FTPacket &packet, FileManager *file, int read);
     FileManager *nextFile();
     void listFolder(FileInfo folder);
     FileManager *findFile(uint64_t fileID) const;

@@ -505,64 +505,12 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             dropOnce(bare, QStringLiteral("not a subscribed contact"));
             return;
         }
-        if (element.tagName() == QLatin1String("frame")) {
-            const QString text = element.value();
-            // Base64 grows by a third: reject the oversized before decoding them.
-            QList<QByteArray> fields;
-            if (text.size() > (MaxDocumentBytes + 1024) / 3 * 4 + 4
-                || !WireFormat::unpackFields(QByteArray::fromBase64(text.toLatin1()), fields)
-                || fields.value(1).size() > MaxDocumentBytes) {
-                dropOnce(bare, QStringLiteral("an oversized or malformed document"));
-                return;
-            }
-            if (const std::optional<HostFrame> frame = HostFrame::parse(fields))
-                deliver(from.toUtf8(), *frame);
-        } else if (element.tagName() == QLatin1String("offer")) {
-            const QString sid = element.attribute(QStringLiteral("sid"));
-            const QByteArray fingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
-            if (fingerprint.isEmpty() || !identity) {
-                dropOnce(bare, QStringLiteral("a stream offer without a certificate to encrypt to"));
-                return;
-            }
-            if (sid.size() != 32 || incoming.contains(sid) || incoming.size() >= 64)
-                return;
-            auto open = std::make_shared<Incoming>();
-            open->sid = sid;
-            open->from = from;
-            open->session = element.attribute(QStringLiteral("session")).toUtf8().left(256);
-            open->version = element.attribute(QStringLiteral("version")).toUtf8().left(256);
-            open->fingerprint = fingerprint;
-            incoming.insert(sid, open);
-            QXmppElement accept;
-            accept.setTagName(QStringLiteral("accept"));
-            accept.setAttribute(QStringLiteral("xmlns"), Namespace);
-            accept.setAttribute(QStringLiteral("sid"), sid);
-            accept.setAttribute(QStringLiteral("version"), QString::fromUtf8(pluginVersion));
-            accept.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
-            QXmppMessage answer;
-            answer.setTo(from);
-            answer.setType(QXmppMessage::Normal);
-            answer.setExtensions({accept});
-            client->sendPacket(answer);
-            // An offer nobody opens expires.
-            QTimer::singleShot(OfferTimeoutMs, this, [this, sid, open] {
-                if (incoming.value(sid) == open)
-                    incoming.remove(sid);
-            });
-        } else if (element.tagName() == QLatin1String("accept")) {
-            // The partner's plugin version and certificate; its answer to the stream offer
-            // follows. The offer may still wait for the proxy's discovery.
-            const QString sid = element.attribute(QStringLiteral("sid"));
-            std::shared_ptr<Outgoing> open = outgoing.value(sid);
-            for (const std::shared_ptr<Outgoing> &waiting : qAsConst(waitingOffers)) {
-                if (!open && waiting->sid == sid)
-                    open = waiting;
-            }
-            if (open && open->partner == from) {
-                open->remoteVersion = element.attribute(QStringLiteral("version")).toUtf8().left(256);
-                open->remoteFingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
-            }
-        }
+        if (element.tagName() == QLatin1String("frame"))
+            receiveFrame(element, from);
+        else if (element.tagName() == QLatin1String("offer"))
+            receiveOffer(element, from);
+        else if (element.tagName() == QLatin1String("accept"))
+            receiveAccept(element, from);
         return;
     }
     // A person's message: from other clients of the network as much as from ft-host.
@@ -572,6 +520,77 @@ void XmppTransport::onMessage(const QXmppMessage &message)
             return;
         }
         emit chatArrived(from.toUtf8(), message.body().left(MaxChatCharacters));
+    }
+}
+
+void XmppTransport::receiveFrame(const QXmppElement &element, const QString &from)
+{
+    const QString text = element.value();
+    // Base64 grows by a third: reject the oversized before decoding them.
+    QList<QByteArray> fields;
+    if (text.size() > (MaxDocumentBytes + 1024) / 3 * 4 + 4
+        || !WireFormat::unpackFields(QByteArray::fromBase64(text.toLatin1()), fields)
+        || fields.value(1).size() > MaxDocumentBytes) {
+        dropOnce(QXmppUtils::jidToBareJid(from), QStringLiteral("an oversized or malformed document"));
+        return;
+    }
+    if (const std::optional<HostFrame> frame = HostFrame::parse(fields))
+        deliver(from.toUtf8(), *frame);
+}
+
+void XmppTransport::receiveOffer(const QXmppElement &element, const QString &from)
+{
+    const QString sid = element.attribute(QStringLiteral("sid"));
+    const QByteArray fingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
+    if (fingerprint.isEmpty() || !identity) {
+        dropOnce(QXmppUtils::jidToBareJid(from), QStringLiteral("a stream offer without a certificate to encrypt to"));
+        return;
+    }
+    if (sid.size() != 32 || incoming.contains(sid) || incoming.size() >= 64)
+        return;
+    auto open = std::make_shared<Incoming>();
+    open->sid = sid;
+    open->from = from;
+    open->session = element.attribute(QStringLiteral("session")).toUtf8().left(256);
+    open->version = element.attribute(QStringLiteral("version")).toUtf8().left(256);
+    open->fingerprint = fingerprint;
+    incoming.insert(sid, open);
+    acceptOffer(sid, from);
+    // An offer nobody opens expires.
+    QTimer::singleShot(OfferTimeoutMs, this, [this, sid, open] {
+        if (incoming.value(sid) == open)
+            incoming.remove(sid);
+    });
+}
+
+void XmppTransport::acceptOffer(const QString &sid, const QString &to)
+{
+    QXmppElement accept;
+    accept.setTagName(QStringLiteral("accept"));
+    accept.setAttribute(QStringLiteral("xmlns"), Namespace);
+    accept.setAttribute(QStringLiteral("sid"), sid);
+    accept.setAttribute(QStringLiteral("version"), QString::fromUtf8(pluginVersion));
+    accept.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
+    QXmppMessage answer;
+    answer.setTo(to);
+    answer.setType(QXmppMessage::Normal);
+    answer.setExtensions({accept});
+    client->sendPacket(answer);
+}
+
+// The partner's plugin version and certificate; its answer to the stream offer follows. The
+// offer may still wait for the proxy's discovery.
+void XmppTransport::receiveAccept(const QXmppElement &element, const QString &from)
+{
+    const QString sid = element.attribute(QStringLiteral("sid"));
+    std::shared_ptr<Outgoing> open = outgoing.value(sid);
+    for (const std::shared_ptr<Outgoing> &waiting : qAsConst(waitingOffers)) {
+        if (!open && waiting->sid == sid)
+            open = waiting;
+    }
+    if (open && open->partner == from) {
+        open->remoteVersion = element.attribute(QStringLiteral("version")).toUtf8().left(256);
+        open->remoteFingerprint = announcedFingerprint(element.attribute(QStringLiteral("fingerprint")));
     }
 }
 

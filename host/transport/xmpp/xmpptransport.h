@@ -20,6 +20,7 @@
 class QDomElement;
 class QTcpSocket;
 class QXmppClient;
+class QXmppElement;
 class QXmppMessage;
 class QXmppPresence;
 class QXmppSocksServer;
@@ -90,6 +91,11 @@ private:
     void onConnected();
     void onDisconnected();
     void onMessage(const QXmppMessage &message);
+    // The plugin's own elements in a message from a subscribed contact's client.
+    void receiveFrame(const QXmppElement &element, const QString &from);
+    void receiveOffer(const QXmppElement &element, const QString &from);
+    void acceptOffer(const QString &sid, const QString &to);
+    void receiveAccept(const QXmppElement &element, const QString &from);
     void onPresence(const QXmppPresence &presence);
     // A login counts as linked while it is available and its user may send to this one.
     void refreshLinks();
