@@ -539,6 +539,18 @@ void publishPort(const QString &runFolder, const char *loginKey, quint16 port)
                           QByteArray::number(port)));
 }
 
+// Puts the relay in front of bob once he listens: a host dialling bob from runFolder reaches
+// him through it.
+bool captureInFrontOfBob(HostProcess &bob, CapturingRelay &capture, const QString &runFolder)
+{
+    const QString listening = bob.waitForLine(QStringLiteral("listening "));
+    if (listening.isEmpty()
+        || !capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(listening.mid(10).toUInt())))
+        return false;
+    publishPort(runFolder, "bob-1", capture.port());
+    return true;
+}
+
 // Fault: any holder of the roster could link or open a data connection as any of its logins.
 TEST_F(HostTransfer, OnlyTheCertificateOfTheClaimedLoginIsWelcomed)
 {
@@ -623,12 +635,9 @@ TEST_F(HostTransfer, ACaptureOnThePathHoldsNoneOfTheFilesBytes)
         contents += marker;
     ASSERT_TRUE(writeFile(path(QStringLiteral("secret.txt")), contents));
     bob.start(hostArguments("1002", "bob"));
-    const QString listening = bob.waitForLine(QStringLiteral("listening "));
-    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
     CapturingRelay capture;
-    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(listening.mid(10).toUInt())));
     const QString runFolder = path(QStringLiteral("alice-run"));
-    publishPort(runFolder, "bob-1", capture.port());
+    ASSERT_TRUE(captureInFrontOfBob(bob, capture, runFolder)) << bob.transcript().toStdString();
     alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
                                                                QStringLiteral("1002"), path(QStringLiteral("secret.txt"))});
     EXPECT_EQ(alice.finish(), 0) << transcripts();
@@ -1488,11 +1497,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     // Bob again, behind a relay that counts what crosses.
     HostProcess bobAgain;
     bobAgain.start(hostArguments("1002", "bob"));
-    const QString relisten = bobAgain.waitForLine(QStringLiteral("listening "));
-    ASSERT_FALSE(relisten.isEmpty()) << bobAgain.transcript().toStdString();
     CapturingRelay capture;
-    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(relisten.mid(10).toUInt())));
-    publishPort(runFolder, "bob-1", capture.port());
+    ASSERT_TRUE(captureInFrontOfBob(bobAgain, capture, runFolder)) << bobAgain.transcript().toStdString();
     ASSERT_FALSE(alice.waitForLine(QStringLiteral("online 1002")).isEmpty()) << transcripts();
     QString answer;
     for (int attempt = 0; attempt < 50 && !answer.endsWith(QLatin1String(" done")); ++attempt) {
@@ -1539,12 +1545,9 @@ TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
     ASSERT_TRUE(writeFile(path(QStringLiteral("x.bin")), bytes));
     ASSERT_TRUE(writeFile(received(QStringLiteral("x.bin.part")), bytes.left(Size * 6 / 10)));
     bob.start(hostArguments("1002", "bob"));
-    const QString listening = bob.waitForLine(QStringLiteral("listening "));
-    ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
     CapturingRelay capture;
-    ASSERT_TRUE(capture.start(QStringLiteral("127.0.0.1"), 0, static_cast<quint16>(listening.mid(10).toUInt())));
     const QString runFolder = path(QStringLiteral("alice-run"));
-    publishPort(runFolder, "bob-1", capture.port());
+    ASSERT_TRUE(captureInFrontOfBob(bob, capture, runFolder)) << bob.transcript().toStdString();
     alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
                                                                QStringLiteral("1002"), path(QStringLiteral("x.bin"))});
     EXPECT_EQ(alice.finish(), 0) << transcripts();
