@@ -485,6 +485,7 @@ void TransferFrame::releaseFiles()
         setRowData(treeFiles->topLevelItem(i), RoleKey, 0);
     activeRows.clear();
     fileMap.clear();
+    unfinishedFiles.clear();
 }
 
 QPixmap TransferFrame::progressIcon(int percent, bool force, const QSize &size)
@@ -767,6 +768,7 @@ void TransferFrame::fileStarted(const StartedFile &file)
     nextKey = nextKey >= lastKey ? 1 : nextKey + 1;
     fileMap.insert(nextKey, file.counters);
     setRowData(row, RoleKey, nextKey);
+    unfinishedFiles.insert(info.fileID, file.counters);
     if (!transferSession->isSender())
         setRowData(row, RolePartPath, pathconvert::toQtPath(file.partPath));
     if (!rowFlag(row, RolePausedByLocal) && !rowFlag(row, RolePausedByPeer))
@@ -816,18 +818,20 @@ void TransferFrame::onReceivingCompletedPriv(quint64 fileID)
 
 void TransferFrame::fileCompleted(quint64 fileID)
 {
+    // The file object is still there: the engine hands a completion over before it lets go.
+    // It counts whether or not it still has a row: a later file may have taken the shared one.
+    const FileManager *file = unfinishedFiles.take(fileID);
+    const bool verified = file && file->verified;
+    if (verified)
+        setProperty("verifiedFiles", ++verifiedFiles);
     QTreeWidgetItem *row = findRowById(fileID);
     if (!row)
         return;
     activeRows.removeAll(row);
     row->setIcon(0, skinIcon("filetransfer/completed.png"));
-    // The file object is still there: the engine hands a completion over before it lets go.
-    if (const FileManager *file = fileMap.value(rowData(row, RoleKey).toInt(), nullptr); file && file->verified) {
+    if (verified)
         row->setToolTip(0, rowData(row, RoleFullPath).toString() + QLatin1Char('\n')
                                + tr("Verified: the content matches the sender's byte for byte"));
-        ++verifiedFiles;
-        setProperty("verifiedFiles", verifiedFiles);
-    }
     forgetRowFile(row);
     setRowData(row, RoleCompleted, true);
     if (!transferSession->isSender())
@@ -877,6 +881,7 @@ void TransferFrame::markMismatch(quint64 fileID, quint8 errorType)
 void TransferFrame::fileFailed(quint64 fileID)
 {
     hadErrors = true;
+    unfinishedFiles.remove(fileID);
     QTreeWidgetItem *row = findRowById(fileID);
     if (!row)
         return;

@@ -266,6 +266,8 @@ private:
     QTreeWidgetItem *overflowMarkerRow = nullptr;
     QTreeWidgetItem *overflowReusableRow = nullptr;
     QHash<int, const FileManager *> fileMap;
+    // The files started and not yet ended, by file ID, row or no row: what the frame counts.
+    QHash<quint64, const FileManager *> unfinishedFiles;
     // The rows by file ID, and those not started yet by relative path in the tree's order.
     QHash<quint64, QTreeWidgetItem *> rowsById;
     QHash<QString, QList<QTreeWidgetItem *>> unstartedRows;

@@ -470,6 +470,46 @@ TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
     EXPECT_EQ(shared->text(0), QStringLiteral("file240.txt"));
 }
 
+// Guards a fault: a verified file that had lost the shared overflow row to a later file was not counted.
+TEST_F(TransferFrameTest, VerifiedFilesCountWhetherOrNotTheyKeptTheOverflowRow)
+{
+    FTSession *session = startReceiving(makeEntries(std::vector<int64_t>(250, 1000)));
+    ASSERT_NE(session, nullptr);
+    connect(session);
+    settle();
+    TransferFrame *frame = session->frame();
+    QTreeWidget *files = tree(frame);
+    ASSERT_EQ(files->topLevelItemCount(), 203);
+    QTreeWidgetItem *shared = files->topLevelItem(202);
+    FileManager *ordinary = fileOf(session, 3);
+    FileManager *displaced = fileOf(session, 230);
+    FileManager *shown = fileOf(session, 240);
+    for (FileManager *file : {ordinary, displaced, shown}) {
+        file->verified = true;
+        file->position = file->size;
+    }
+
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (FileManager *file : {ordinary, displaced, shown})
+                engine->receivingStarted(file);
+            for (FileManager *file : {displaced, shown, ordinary})
+                engine->receivingCompleted(file->fileID);
+            // A completion heard twice still counts its file once.
+            engine->receivingCompleted(displaced->fileID);
+        },
+        session);
+
+    EXPECT_EQ(frame->property("verifiedFiles").toInt(), 3);
+    // The rows show what they showed before: the shared row the file it holds.
+    EXPECT_EQ(shared->text(0), QStringLiteral("file240.txt"));
+    for (QTreeWidgetItem *row : {files->topLevelItem(3), shared}) {
+        EXPECT_TRUE(row->toolTip(0).endsWith(QStringLiteral("\nVerified: the content matches the sender's byte for byte")))
+            << row->toolTip(0).toStdString();
+        EXPECT_EQ(row->text(2), QStringLiteral("100%"));
+    }
+}
+
 // Ten thousand files started and completed in a flood, their row changes applied in
 // batches: the rows, their marks and the end state are those of one change at a time.
 TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
