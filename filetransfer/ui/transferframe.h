@@ -185,6 +185,9 @@ private:
     void applyStyleNames();
     void updateState();
     void updateControls();
+    void showRunningControls();
+    void showEndedControls();
+    void showCompletedControls();
     QByteArray outcomeName() const;
     std::optional<TransferNotice::Ending> endingOf() const;
     bool isScanPending() const;
@@ -224,6 +227,9 @@ private:
     void transferPaused(bool byLocal, bool paused);
     void transferFinished();
     void showCompletion();
+    void dropUnstartedRows();
+    static QPushButton *newCompletionButton(QWidget *parent, const QString &name);
+    void showSingleFileControls(QTreeWidgetItem *row);
     bool scanConfigured() const;
     void startScan(const QStringList &paths);
 
