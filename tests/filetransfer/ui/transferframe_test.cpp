@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "transferuifixture.h"
 
+#include "desktoprecorder.h"
+
 #include "ui/transferdialog.h"
 #include "ui/transferframe.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -60,6 +61,27 @@ bool isPieGreen(const QColor &color)
 
 class TransferFrameTest : public TransferUiFixture
 {
+protected:
+    // Sends the session's two files to the end; with an error the second is one that cannot be sent.
+    void sendTwoFiles(FTSession *session, bool withError)
+    {
+        FileManager *first = fileOf(session, 0);
+        FileManager *second = fileOf(session, 1);
+        if (!withError) {
+            completeFiles(session, {first, second});
+            return;
+        }
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                engine->sendingStarted(first);
+                first->ackedPosition = first->size;
+                engine->sendingCompleted(first->fileID);
+                engine->sendingStarted(second);
+                engine->sendingError(second->fileID, true, IFileTransferManagerListener::UnsendableEntry);
+                engine->sendingCompleted(0);
+            },
+            session);
+    }
 };
 
 // ---- states and their texts
@@ -280,24 +302,7 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
         FTSession *session = startSending(makeEntries({100, 200}));
         TransferFrame *frame = session->frame();
         frame->setTransferring();
-        FileManager *first = fileOf(session, 0);
-        FileManager *second = fileOf(session, 1);
-        onEngineThread(
-            [&](IFileTransferManagerListener *engine) {
-                engine->sendingStarted(first);
-                first->ackedPosition = 100;
-                engine->sendingCompleted(first->fileID);
-                engine->sendingStarted(second);
-                if (withError) {
-                    engine->sendingError(second->fileID, true, 1);
-                    engine->sendingCompleted(0);
-                } else {
-                    second->ackedPosition = 200;
-                    engine->sendingCompleted(second->fileID);
-                    engine->sendingCompleted(0);
-                }
-            },
-            session);
+        sendTwoFiles(session, withError);
 
         EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
         EXPECT_EQ(frame->statusText(), withError ? QStringLiteral("Completed with errors") : QStringLiteral("Completed"));
@@ -327,24 +332,7 @@ TEST_F(TransferFrameTest, AutoCloseClosesACompletedTransferUnlessAFileFailed)
         QPointer<TransferFrame> frame = session->frame();
         ASSERT_TRUE(frame->findChild<QCheckBox *>(QStringLiteral("chkAutoClose"))->isChecked());
         frame->setTransferring();
-        FileManager *first = fileOf(session, 0);
-        FileManager *second = fileOf(session, 1);
-        onEngineThread(
-            [&](IFileTransferManagerListener *engine) {
-                engine->sendingStarted(first);
-                first->ackedPosition = 10;
-                engine->sendingCompleted(first->fileID);
-                engine->sendingStarted(second);
-                if (withError) {
-                    engine->sendingError(second->fileID, true, 1);
-                    engine->sendingCompleted(0);
-                } else {
-                    second->ackedPosition = 20;
-                    engine->sendingCompleted(second->fileID);
-                    engine->sendingCompleted(0);
-                }
-            },
-            session);
+        sendTwoFiles(session, withError);
         settle();
 
         if (withError) {
@@ -382,18 +370,7 @@ TEST_F(TransferFrameTest, ReceivingFrameConnectsThenCompletesWithItsNotice)
     connect(session);
     settle();
     EXPECT_EQ(frame->state(), TransferFrame::StateTransferring);
-    FileManager *first = fileOf(session, 0);
-    FileManager *second = fileOf(session, 1);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            for (FileManager *file : {first, second}) {
-                engine->receivingStarted(file);
-                file->position = file->size;
-                engine->receivingCompleted(file->fileID);
-            }
-            engine->receivingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0), fileOf(session, 1)});
 
     EXPECT_EQ(frame->statusText(), QStringLiteral("Completed"));
     const std::vector<std::string> notices = noticesOf(session);
@@ -429,10 +406,8 @@ TEST_F(TransferFrameTest, TheToolTipSaysWhetherAndToWhomTheTransferIsEncrypted)
 TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
 {
     std::vector<int64_t> sizes(250, 1000);
-    FTSession *session = startReceiving(makeEntries(sizes));
+    FTSession *session = startConnected(makeEntries(sizes));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     ASSERT_TRUE(session->isStarted());
     TransferFrame *frame = session->frame();
     frame->setCollapsed(false);
@@ -473,10 +448,8 @@ TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
 // Guards a fault: a verified file that had lost the shared overflow row to a later file was not counted.
 TEST_F(TransferFrameTest, VerifiedFilesCountWhetherOrNotTheyKeptTheOverflowRow)
 {
-    FTSession *session = startReceiving(makeEntries(std::vector<int64_t>(250, 1000)));
+    FTSession *session = startConnected(makeEntries(std::vector<int64_t>(250, 1000)));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
     QTreeWidget *files = tree(frame);
     ASSERT_EQ(files->topLevelItemCount(), 203);
@@ -515,10 +488,8 @@ TEST_F(TransferFrameTest, VerifiedFilesCountWhetherOrNotTheyKeptTheOverflowRow)
 TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
 {
     constexpr size_t Files = 10000;
-    FTSession *session = startReceiving(makeEntries(std::vector<int64_t>(Files, 100)));
+    FTSession *session = startConnected(makeEntries(std::vector<int64_t>(Files, 100)));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
     QTreeWidget *files = tree(frame);
     ASSERT_EQ(files->topLevelItemCount(), 203);
@@ -582,10 +553,8 @@ TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
 
 TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
 {
-    FTSession *session = startReceiving(makeEntries({1000, 1000}));
+    FTSession *session = startConnected(makeEntries({1000, 1000}));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
     frame->setCollapsed(false);
     frame->show();
@@ -787,20 +756,10 @@ TEST_F(TransferFrameTest, PieCoversTheWholeCircleAtHundredPercentClockwiseFromNo
 
 TEST_F(TransferFrameTest, InfectedFileIsRenamedAndMarked)
 {
-    FTSession *session = startReceiving(makeEntries({4}));
+    FTSession *session = startConnected(makeEntries({4}));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            engine->receivingStarted(file);
-            file->position = 4;
-            engine->receivingCompleted(file->fileID);
-            engine->receivingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0)});
     QTreeWidgetItem *row = tree(frame)->topLevelItem(0);
     const QString received = row->data(0, Qt::UserRole + TransferFrame::RoleFullPath).toString();
     {
@@ -825,24 +784,6 @@ TEST_F(TransferFrameTest, InfectedFileIsRenamedAndMarked)
 
 // ---- opening, locating and dropping
 
-namespace {
-
-// Receives what the frame hands the desktop for file: URLs.
-class DesktopRecorder final : public QObject
-{
-    Q_OBJECT
-public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-} // namespace
-
 TEST_F(TransferFrameTest, OpenAndLocateOfACompletedSingleFile)
 {
     // Without a file manager on a session bus, Locate opens the folder.
@@ -851,15 +792,7 @@ TEST_F(TransferFrameTest, OpenAndLocateOfACompletedSingleFile)
     FTSession *session = startSending(makeEntries({3}));
     TransferFrame *frame = session->frame();
     frame->setTransferring();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            engine->sendingStarted(file);
-            file->ackedPosition = 3;
-            engine->sendingCompleted(file->fileID);
-            engine->sendingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0)});
     DesktopRecorder desktop;
 
     QPushButton *open = nullptr;
@@ -902,7 +835,6 @@ TEST_F(TransferFrameTest, DroppedFilesGoToThePartner)
     EXPECT_EQ(QString::fromStdString(sendings[0].entries[0].relativePath), QStringLiteral("more.txt"));
 }
 
-#include "transferframe_test.moc"
 
 // The partner's picture once spilled over the border of its frame.
 TEST_F(TransferFrameTest, ThePictureStaysInsideItsFrameAtEverySize)
