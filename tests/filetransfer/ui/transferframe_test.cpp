@@ -52,6 +52,11 @@ QColor pixel(const QPixmap &pixmap, int x, int y)
     return pixmap.toImage().pixelColor(x, y);
 }
 
+bool flag(QTreeWidgetItem *row, TransferFrame::RowRole role)
+{
+    return row->data(0, Qt::UserRole + role).toBool();
+}
+
 bool isPieGreen(const QColor &color)
 {
     return color.alpha() == 255 && color.red() == 70 && color.green() == 220 && color.blue() == 100;
@@ -62,6 +67,30 @@ bool isPieGreen(const QColor &color)
 class TransferFrameTest : public TransferUiFixture
 {
 protected:
+    // Starts every file of the receiving session and completes all but two: one fails, one stays open.
+    std::vector<FileManager *> receiveAllButTwo(FTSession *session, size_t failing, size_t stillOpen)
+    {
+        std::vector<FileManager *> managers;
+        for (size_t i = 0; i < session->entries().size(); ++i)
+            managers.push_back(fileOf(session, i));
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                for (size_t i = 0; i < managers.size(); ++i) {
+                    FileManager *file = managers[i];
+                    engine->receivingStarted(file);
+                    if (i == failing) {
+                        engine->receivingError(file->fileID, true, 0);
+                    } else if (i != stillOpen) {
+                        file->position = file->size;
+                        engine->receivingCompleted(file->fileID);
+                    }
+                }
+            },
+            session);
+        settle();
+        return managers;
+    }
+
     // Sends the session's two files to the end; with an error the second is one that cannot be sent.
     void sendTwoFiles(FTSession *session, bool withError)
     {
@@ -493,32 +522,11 @@ TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
     TransferFrame *frame = session->frame();
     QTreeWidget *files = tree(frame);
     ASSERT_EQ(files->topLevelItemCount(), 203);
-    std::vector<FileManager *> managers;
-    for (size_t i = 0; i < Files; ++i)
-        managers.push_back(fileOf(session, i));
     constexpr size_t Failing = 7;
     constexpr size_t StillOpen = 150;
-
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            for (size_t i = 0; i < Files; ++i) {
-                FileManager *file = managers[i];
-                engine->receivingStarted(file);
-                if (i == Failing) {
-                    engine->receivingError(file->fileID, true, 0);
-                } else if (i != StillOpen) {
-                    file->position = file->size;
-                    engine->receivingCompleted(file->fileID);
-                }
-            }
-        },
-        session);
-    settle();
+    const std::vector<FileManager *> managers = receiveAllButTwo(session, Failing, StillOpen);
 
     ASSERT_EQ(files->topLevelItemCount(), 203);
-    const auto flag = [](QTreeWidgetItem *row, TransferFrame::RowRole role) {
-        return row->data(0, Qt::UserRole + role).toBool();
-    };
     for (int i = 0; i < 201; ++i) {
         QTreeWidgetItem *row = files->topLevelItem(i);
         ASSERT_EQ(row->text(0), QStringLiteral("file%1.txt").arg(i));
