@@ -42,11 +42,7 @@ protected:
         FTSession *b = startSending(makeEntries({1000}));
         auto log = std::make_shared<RecordingTaskbar::Log>();
         dialog()->setTaskbar(std::make_unique<RecordingTaskbar>(log));
-        FileManager *fileA = fileOf(a, 0);
-        FileManager *fileB = fileOf(b, 0);
-        onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileA); }, a);
-        onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileB); }, b);
-        return {a, b, fileA, fileB, log};
+        return {a, b, startedFile(a, 0), startedFile(b, 0), log};
     }
 };
 

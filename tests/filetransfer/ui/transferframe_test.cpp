@@ -566,8 +566,7 @@ TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
     TransferFrame *frame = session->frame();
     frame->setCollapsed(false);
     frame->show();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->receivingStarted(file); }, session);
+    FileManager *file = startedFile(session, 0);
     QTreeWidgetItem *row = tree(frame)->topLevelItem(0);
 
     requestMenu(frame, row);
@@ -614,8 +613,7 @@ TEST_F(TransferFrameTest, ProgressMovesBarRowAndSizes)
     FTSession *session = startSending(makeEntries({1000, 3000}));
     TransferFrame *frame = session->frame();
     frame->setTransferring();
-    FileManager *first = fileOf(session, 0);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(first); }, session);
+    FileManager *first = startedFile(session, 0);
 
     first->ackedPosition = 500;
     emit frame->sendingProgress(first->fileID, 0, 0);
@@ -632,8 +630,7 @@ TEST_F(TransferFrameTest, WhileNothingMovesSpeedIsZeroAndTimeLeftHidden)
     FTSession *session = startSending(makeEntries({100000000}));
     TransferFrame *frame = session->frame();
     frame->setTransferring();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(file); }, session);
+    FileManager *file = startedFile(session, 0);
     QLabel *speed = frame->findChild<QLabel *>(QStringLiteral("Speed"));
     QLabel *timeLeft = frame->findChild<QLabel *>(QStringLiteral("Timeleft"));
     const QString still = QStringLiteral("0 bytes/sec");
@@ -700,8 +697,7 @@ TEST_F(TransferFrameTest, PartnerNumbersBeyondTheFilesNeverOverflow)
     FTSession *sending = startSending(makeEntries({1000}));
     TransferFrame *sendingFrame = sending->frame();
     sendingFrame->setTransferring();
-    FileManager *acked = fileOf(sending, 0);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(acked); }, sending);
+    FileManager *acked = startedFile(sending, 0);
     acked->ackedPosition = INT64_MAX;
     emit sendingFrame->sendingProgress(acked->fileID, 0, 0);
     settle();

@@ -115,6 +115,16 @@ FTSession *TransferUiFixture::startConnected(const std::vector<FileInfo> &entrie
     return session;
 }
 
+FileManager *TransferUiFixture::startedFile(FTSession *session, size_t i)
+{
+    FileManager *file = fileOf(session, i);
+    const bool sender = session->isSender();
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) { sender ? engine->sendingStarted(file) : engine->receivingStarted(file); },
+        session);
+    return file;
+}
+
 void TransferUiFixture::completeFiles(FTSession *session, const std::vector<FileManager *> &files)
 {
     const bool sender = session->isSender();

@@ -63,6 +63,8 @@ protected:
 
     // The engine's object for entry i of the session, with a file id of its own.
     FileManager *fileOf(FTSession *session, size_t i);
+    // The engine's object for entry i, started as the engine starts a file.
+    FileManager *startedFile(FTSession *session, size_t i);
     // Starts the files and takes each to its end, then ends the transfer, as the engine does.
     void completeFiles(FTSession *session, const std::vector<FileManager *> &files);
     // Runs the engine events on another thread while this one serves the event loop.
