@@ -11,6 +11,7 @@
 //                 "held.bin.part", its own completed "whole.bin", names that lead out of
 //                 the target; "stranger.bin.part" is not its own and is never continued
 #include "quietlistener.h"
+#include "scratchfolder.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftreceiver.h"
@@ -26,7 +27,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -36,7 +36,7 @@
 namespace {
 
 struct Workspace {
-    QTemporaryDir base{QDir::tempPath() + QStringLiteral("/transferengine-fuzz-XXXXXX")};
+    ScratchFolder base{"transferengine-fuzz"};
     QString target;
     QString outside;
     QMap<QString, QString> snapshot;
@@ -79,7 +79,8 @@ struct Workspace {
 
     void resetTarget()
     {
-        QDir(target).removeRecursively();
+        // Whatever the last input left, names QDir cannot spell included.
+        ScratchFolder::removeTree(QFile::encodeName(target).toStdString());
         QDir().mkpath(target + QStringLiteral("/sub"));
         const QList<QPair<QString, QByteArray>> held{{QStringLiteral("/held.bin.part"), QByteArray(40960, 'h')},
                                                      {QStringLiteral("/whole.bin"), QByteArray(30000, 'w')},
@@ -98,9 +99,15 @@ struct Workspace {
 
 Workspace &workspace()
 {
-    // Removed again when the fuzzer exits normally.
+    // Removed again when the fuzzer exits normally, and before a finding aborts it.
     static Workspace w;
     return w;
+}
+
+[[noreturn]] void fail()
+{
+    workspace().base.remove();
+    std::abort();
 }
 
 std::string lib(const QString &path)
@@ -159,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray bytes = stranger.readAll();
         if (bytes.size() > Workspace::strangerBytes().size() && bytes.startsWith(Workspace::strangerBytes())) {
             std::fprintf(stderr, "the receiver continued a stranger's .part file\n");
-            std::abort();
+            fail();
         }
     }
 
@@ -174,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (now.value(it.key()) != it.value())
                 std::fprintf(stderr, "  before  %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
         }
-        std::abort();
+        fail();
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 //   option bit 1: the receiver's answers come before the sender's first pump
 #include "transferengine/filedigest.h"
 #include "quietlistener.h"
+#include "scratchfolder.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftpacket.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +37,7 @@ std::string lib(const QString &path)
 }
 
 struct Source {
-    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/sender-fuzz-XXXXXX")};
+    ScratchFolder folder{"sender-fuzz"};
     std::map<std::string, QByteArray> files;
 
     Source()
@@ -78,6 +78,7 @@ Source &source()
 [[noreturn]] void fail(const char *what, const std::string &name, uint64_t position)
 {
     std::fprintf(stderr, "%s: %s at %llu\n", what, name.c_str(), static_cast<unsigned long long>(position));
+    source().folder.remove();
     std::abort();
 }
 
