@@ -57,6 +57,24 @@ protected:
     }
 };
 
+// A pause made by the sender's user (false) or by the receiver's (true).
+class PausedBySide : public Sender, public ::testing::WithParamInterface<bool>
+{
+};
+
+std::string sideName(const ::testing::TestParamInfo<bool> &info)
+{
+    return info.param ? "ByReceiver" : "BySender";
+}
+
+class PauseOneFile : public PausedBySide
+{
+};
+
+class PauseAll : public PausedBySide
+{
+};
+
 } // namespace
 
 TEST_F(Sender, FileIDsCarryTheStartTimeAndASequence)
@@ -104,14 +122,6 @@ TEST_F(Sender, WindowHoldsAt101UnacknowledgedDataPackets)
     EXPECT_TRUE(sender->isFinished());
     EXPECT_EQ(sender->unacknowledgedCount(), 0u);
 }
-
-namespace {
-
-class PauseOneFile : public Sender, public ::testing::WithParamInterface<bool>
-{
-};
-
-} // namespace
 
 // The paused file is continued only after every file not yet started, re-announced
 // with the resume flag at its next chunk; the finished packet waits for it.
@@ -176,18 +186,7 @@ TEST_P(PauseOneFile, ContinuesAfterNewFilesWithTheResumeFlag)
               2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Side, PauseOneFile, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "ByReceiver" : "BySender");
-                         });
-
-namespace {
-
-class PauseAll : public Sender, public ::testing::WithParamInterface<bool>
-{
-};
-
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Side, PauseOneFile, ::testing::Values(false, true), sideName);
 
 TEST_P(PauseAll, StopsDataAndKeepsAliveAtMostOncePer5000Ms)
 {
@@ -239,10 +238,7 @@ TEST_P(PauseAll, StopsDataAndKeepsAliveAtMostOncePer5000Ms)
     EXPECT_FALSE(all[1].paused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Side, PauseAll, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "ByReceiver" : "BySender");
-                         });
+INSTANTIATE_TEST_SUITE_P(Side, PauseAll, ::testing::Values(false, true), sideName);
 
 // Paused and resumed before a send step left it, the file is still the one being sent:
 // it must not also be queued for resumption and announced a second time.
