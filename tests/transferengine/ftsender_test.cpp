@@ -48,6 +48,15 @@ protected:
         const auto types = typesSentBy(side);
         return static_cast<size_t>(std::count(types.begin(), types.end(), type));
     }
+    // The sender's user pauses the file and resumes it at once; then the transfer runs.
+    uint64_t pauseResumeAndRun(const std::string &name)
+    {
+        const uint64_t fileID = senderEvents.idOf(name);
+        sender->pauseFile(fileID, true, true);
+        sender->pauseFile(fileID, false, true);
+        run();
+        return fileID;
+    }
     void drain(FTSender *s, FTReceiver *r)
     {
         while (s && s->receivePump() > 0) {
@@ -248,10 +257,7 @@ TEST_F(Sender, FileResumedBeforeItWasLeftIsNotAnnouncedAgain)
     startTransfer({fileEntry(src() + QStringLiteral("/A"), "A")}, dst());
     ASSERT_GT(sender->sendPump(-1), 0);
     ASSERT_GT(sender->sendPump(-1), 0);
-    const uint64_t a = senderEvents.idOf("A");
-    sender->pauseFile(a, true, true);
-    sender->pauseFile(a, false, true);
-    run();
+    const uint64_t a = pauseResumeAndRun("A");
     EXPECT_EQ(headersOf(a), 1u);
     EXPECT_EQ(readFile(dst() + QStringLiteral("/A")), pattern(5 * 20480, 7));
     EXPECT_EQ(senderEvents.count(R::Completed), 2u); // the file, then the transfer
@@ -264,10 +270,7 @@ TEST_F(Sender, FileResumedWhileAwaitingAcknowledgementsIsNotAnnouncedAgain)
     writeFile(src() + QStringLiteral("/B"), pattern(100, 9));
     startTransfer({fileEntry(src() + QStringLiteral("/A"), "A"), fileEntry(src() + QStringLiteral("/B"), "B")}, dst());
     ASSERT_GT(sender->sendPump(-1), 0);
-    const uint64_t a = senderEvents.idOf("A");
-    sender->pauseFile(a, true, true);
-    sender->pauseFile(a, false, true);
-    run();
+    const uint64_t a = pauseResumeAndRun("A");
     EXPECT_EQ(headersOf(a), 1u);
     EXPECT_TRUE(sender->isFinished());
     EXPECT_EQ(readFile(dst() + QStringLiteral("/A")), pattern(100, 8));
