@@ -7,6 +7,7 @@
 #include "profilecertificate.h"
 #include "tlssession.h"
 #include "testfiles.h"
+#include "twohosts.h"
 #include "wireformat.h"
 
 #include <QDateTime>
@@ -288,7 +289,7 @@ QByteArray floodRequest(const QByteArray &sessionId, int count)
     return document + "</files></xml>";
 }
 
-class HostTransfer : public ::testing::Test
+class HostTransfer : public TwoHosts
 {
 protected:
     void SetUp() override
@@ -331,12 +332,7 @@ protected:
         return identity;
     }
 
-    QString path(const QString &name) const { return work.filePath(name); }
     QString rosterPath() const { return work.filePath(QStringLiteral("roster.json")); }
-    QString received(const QString &relative) const
-    {
-        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
-    }
     QStringList hostArguments(const char *user, const char *profile) const
     {
         return {QStringLiteral("--roster"), rosterPath(), QStringLiteral("--user"), QString::fromLatin1(user),
@@ -351,11 +347,10 @@ protected:
         alice.start(hostArguments("1001", "alice") + aliceExtra + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002")}
                     + paths);
     }
-    std::string transcripts() { return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript()).toStdString(); }
-
-    QTemporaryDir work;
-    HostProcess alice;
-    HostProcess bob;
+    void startSending(const QStringList &bobExtra, const QStringList &aliceExtra, const QStringList &paths) override
+    {
+        startBoth(bobExtra, aliceExtra, paths);
+    }
 };
 
 TEST_F(HostTransfer, AFolderTreeArrivesByteForByteWithItsNamesAndTimes)
@@ -392,13 +387,8 @@ TEST_F(HostTransfer, AFolderTreeArrivesByteForByteWithItsNamesAndTimes)
 
 TEST_F(HostTransfer, ARejectedRequestWritesNothing)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
-    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
-    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
+    ASSERT_NO_FATAL_FAILURE(rejectTheRequest());
     EXPECT_TRUE(bob.hasLine(QStringLiteral("event: You rejected the file transfer"))) << transcripts();
-    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
 }
 
 TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
@@ -415,9 +405,6 @@ TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
     EXPECT_EQ(filesUnder(path(QStringLiteral("chosen"))), QStringList{QStringLiteral("renamed.bin")});
 }
 
-// Slow enough that the transfer is still running when the test acts on it.
-const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
-constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
 
 TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
 {
@@ -660,17 +647,8 @@ class HostCancel : public HostTransfer, public ::testing::WithParamInterface<boo
 TEST_P(HostCancel, EitherSideCancelsARunningTransfer)
 {
     const bool bySender = GetParam();
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
-    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
-    HostProcess &canceller = bySender ? alice : bob;
-    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    canceller.write("click Cancel");
-    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    ASSERT_NO_FATAL_FAILURE(cancelARunningTransfer(bySender ? alice : bob));
     EXPECT_TRUE(alice.hasLine(QStringLiteral("transfer "))) << transcripts();
-    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
-    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, HostCancel, ::testing::Bool(),
@@ -680,16 +658,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, HostCancel, ::testing::Bool(),
 
 TEST_F(HostTransfer, APausedTransferResumesAndCompletes)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
-    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
-    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    EXPECT_EQ(alice.finish(), 0) << transcripts();
-    EXPECT_EQ(bob.finish(), 0) << transcripts();
-    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+    pauseAndResume();
 }
 
 TEST_F(HostTransfer, OneFilePausedAndResumedCompletesWithTheOthers)

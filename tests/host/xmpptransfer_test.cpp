@@ -9,6 +9,7 @@
 #include "tlssession.h"
 #include "wireformat.h"
 #include "testfiles.h"
+#include "twohosts.h"
 #include "roster.h"
 #include "xmppaccount.h"
 #include "xmpptransport.h"
@@ -214,7 +215,7 @@ private:
 
 const QString Secret = QStringLiteral("pass-%1-7f3a");
 
-class XmppTransfer : public ::testing::Test
+class XmppTransfer : public TwoHosts
 {
 protected:
     void SetUp() override
@@ -234,12 +235,6 @@ protected:
         }
         ASSERT_TRUE(server.addContact(QStringLiteral("alice"), QStringLiteral("bob@localhost"), QStringLiteral("Bob")));
         ASSERT_TRUE(server.addContact(QStringLiteral("bob"), QStringLiteral("alice@localhost"), QStringLiteral("Alice")));
-    }
-
-    QString path(const QString &name) const { return work.filePath(name); }
-    QString received(const QString &relative) const
-    {
-        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
     }
 
     // The account file of a login; extra holds further JSON members.
@@ -263,11 +258,12 @@ protected:
                 path(user), QStringLiteral("--timeout"), QStringLiteral("150")};
     }
 
-    void startBoth(const QStringList &bobExtra, const QByteArray &accountExtra, const QStringList &paths)
+    void startBoth(const QStringList &bobExtra, const QByteArray &accountExtra, const QStringList &paths,
+                   const QStringList &aliceExtra = {})
     {
         bob.start(hostArguments(QStringLiteral("bob"), accountExtra) + bobExtra);
         ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-        alice.start(hostArguments(QStringLiteral("alice"), accountExtra)
+        alice.start(hostArguments(QStringLiteral("alice"), accountExtra) + aliceExtra
                     + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
     }
 
@@ -297,16 +293,21 @@ protected:
         return identity.fingerprint();
     }
 
-    std::string transcripts()
+    void startSending(const QStringList &bobExtra, const QStringList &aliceExtra, const QStringList &paths) override
     {
-        return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript() + "\nserver:\n" + server.log())
-            .toStdString();
+        startBoth(bobExtra, QByteArray(), paths, aliceExtra);
     }
 
-    QTemporaryDir work;
+    std::string transcripts() override { return TwoHosts::transcripts() + "\nserver:\n" + server.log().toStdString(); }
+
+    // The hosts go before the server they are clients of.
+    void TearDown() override
+    {
+        alice.kill();
+        bob.kill();
+    }
+
     PrivateProsody server;
-    HostProcess alice;
-    HostProcess bob;
 };
 
 struct PathCase {
@@ -391,17 +392,8 @@ INSTANTIATE_TEST_SUITE_P(Proxies, XmppDeadCandidates,
 
 TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
-    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
-    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
-    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
+    rejectTheRequest();
 }
-
-// Slow enough that the transfer is still running when the test acts on it.
-const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
-constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
 
 class XmppCancel : public XmppTransfer, public ::testing::WithParamInterface<bool>
 {
@@ -410,19 +402,7 @@ class XmppCancel : public XmppTransfer, public ::testing::WithParamInterface<boo
 TEST_P(XmppCancel, EitherSideCancelsARunningTransfer)
 {
     const bool bySender = GetParam();
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
-    bob.start(hostArguments(QStringLiteral("bob")));
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
-                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
-    HostProcess &canceller = bySender ? alice : bob;
-    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    canceller.write("click Cancel");
-    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
-    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
-    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
+    cancelARunningTransfer(bySender ? alice : bob);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, XmppCancel, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
@@ -431,28 +411,13 @@ INSTANTIATE_TEST_SUITE_P(Sides, XmppCancel, ::testing::Bool(), [](const ::testin
 
 TEST_F(XmppTransfer, APausedTransferResumesAndCompletes)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
-    bob.start(hostArguments(QStringLiteral("bob")));
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
-                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
-    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    EXPECT_EQ(alice.finish(), 0) << transcripts();
-    EXPECT_EQ(bob.finish(), 0) << transcripts();
-    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+    pauseAndResume();
 }
 
 TEST_F(XmppTransfer, AReceiverGoingOfflineEndsTheTransferOnTheSender)
 {
     ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 5)));
-    bob.start(hostArguments(QStringLiteral("bob")));
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
-                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    startSending({}, slowLink, {path(QStringLiteral("big.bin"))});
     ASSERT_FALSE(bob.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
     bob.kill();
     EXPECT_EQ(alice.finish(), 1) << transcripts();
