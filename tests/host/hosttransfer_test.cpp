@@ -405,7 +405,6 @@ TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
     EXPECT_EQ(filesUnder(path(QStringLiteral("chosen"))), QStringList{QStringLiteral("renamed.bin")});
 }
 
-
 TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
 {
     // Listening on every address is beyond loopback: every connection must prove the secret.
