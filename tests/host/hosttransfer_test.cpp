@@ -1541,11 +1541,8 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     EXPECT_FALSE(QFileInfo::exists(part));
     ASSERT_NO_FATAL_FAILURE(expectTreeKeptBut(inodes, Tampered));
     EXPECT_FALSE(QFileInfo::exists(tampered + QStringLiteral(".part")));
-    // The frame counts verified files through their rows, and whether the last file still finds
-    // its row depends on timing: 1000 or 1001 of the 1001 files.
-    const QString verified = bobAgain.waitForLine(QStringLiteral("verified "), 0);
-    EXPECT_TRUE(verified.endsWith(QStringLiteral(" %1 files").arg(TreeFiles))
-                || verified.endsWith(QStringLiteral(" %1 files").arg(TreeFiles + 1)))
+    // Guards a fault: a verified file that had lost its shared row to a later file went uncounted.
+    EXPECT_TRUE(bobAgain.waitForLine(QStringLiteral("verified "), 0).endsWith(QStringLiteral(" %1 files").arg(TreeFiles + 1)))
         << bobAgain.transcript().toStdString();
     EXPECT_FALSE(bobAgain.hasLine(QStringLiteral("content-mismatch ")));
 }
