@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QAction *menuAction(TransferFrame *frame, const QString &text)
@@ -89,6 +91,21 @@ protected:
             session);
         settle();
         return managers;
+    }
+
+    // Serves the event loop until the frame shows a speed, for ten seconds at most; each turn
+    // first runs beforeEachTurn, if given.
+    static void waitForASpeed(TransferFrame *frame, const std::function<void()> &beforeEachTurn = {})
+    {
+        const QLabel *speed = frame->findChild<QLabel *>(QStringLiteral("Speed"));
+        QElapsedTimer clock;
+        clock.start();
+        while (speed->text() == QStringLiteral("0 bytes/sec") && clock.elapsed() < 10000) {
+            if (beforeEachTurn)
+                beforeEachTurn();
+            frame->markDirty();
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
     }
 
     // Sends the session's two files to the end; with an error the second is one that cannot be sent.
@@ -635,13 +652,7 @@ TEST_F(TransferFrameTest, WhileNothingMovesSpeedIsZeroAndTimeLeftHidden)
     QLabel *timeLeft = frame->findChild<QLabel *>(QStringLiteral("Timeleft"));
     const QString still = QStringLiteral("0 bytes/sec");
     // Data moves until a speed is measured: it and the time left show.
-    QElapsedTimer clock;
-    clock.start();
-    while (speed->text() == still && clock.elapsed() < 10000) {
-        file->ackedPosition = file->ackedPosition + 300000;
-        frame->markDirty();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    waitForASpeed(frame, [file] { file->ackedPosition = file->ackedPosition + 300000; });
     ASSERT_NE(speed->text(), still);
     EXPECT_FALSE(timeLeft->isHidden());
 
@@ -654,7 +665,8 @@ TEST_F(TransferFrameTest, WhileNothingMovesSpeedIsZeroAndTimeLeftHidden)
     onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingPaused(file->fileID, true, true); }, session);
     file->ackedPosition = file->ackedPosition + 300000;
     frame->markDirty();
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     while ((speed->text() != still || !timeLeft->isHidden()) && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(speed->text(), still);
@@ -679,12 +691,7 @@ TEST_F(TransferFrameTest, BytesHeldFromBeforeCountAsDoneButNotAsSpeed)
     file->ackedPosition = file->ackedPosition + 1000;
     emit frame->sendingProgress(file->fileID, 0, 0);
     QLabel *speed = frame->findChild<QLabel *>(QStringLiteral("Speed"));
-    QElapsedTimer clock;
-    clock.start();
-    while (speed->text() == QStringLiteral("0 bytes/sec") && clock.elapsed() < 10000) {
-        frame->markDirty();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
+    waitForASpeed(frame);
     EXPECT_TRUE(speed->text().endsWith(QStringLiteral(" bytes/sec")) && speed->text() != QStringLiteral("0 bytes/sec"))
         << speed->text().toStdString();
     EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("lblReceivedDataSize"))->text(), QStringLiteral("57.2 MB"));
