@@ -142,24 +142,7 @@ void ResumeRecords::load()
             }
             continue;
         }
-        const std::vector<std::string> fields = splitFields(line);
-        std::vector<std::string> values(fields.size());
-        for (size_t i = 1; i < fields.size(); ++i) {
-            if (!decode(fields[i], values[i])) {
-                damaged = true;
-                return;
-            }
-        }
-        if (fields[0] == "+" && fields.size() == 5) {
-            Entry &entry = entries[Key(values[2], values[3])];
-            entry.record = Record{values[1], values[2], values[3], values[4]};
-            entry.sequence = nextSequence++;
-        } else if (fields[0] == "-" && fields.size() == 3) {
-            entries.erase(Key(values[1], values[2]));
-        } else if (fields[0] == "*" && fields.size() == 2) {
-            for (auto it = entries.begin(); it != entries.end();)
-                it = it->second.record.session == values[1] ? entries.erase(it) : std::next(it);
-        } else {
+        if (!replay(line)) {
             damaged = true;
             return;
         }
@@ -170,6 +153,29 @@ void ResumeRecords::load()
         rewriteFirst = true; // a line appended now would continue the cut one
     if (entries.size() > MaxRecords)
         dropOldest();
+}
+
+bool ResumeRecords::replay(const std::string &line)
+{
+    const std::vector<std::string> fields = splitFields(line);
+    std::vector<std::string> values(fields.size());
+    for (size_t i = 1; i < fields.size(); ++i) {
+        if (!decode(fields[i], values[i]))
+            return false;
+    }
+    if (fields[0] == "+" && fields.size() == 5) {
+        Entry &entry = entries[Key(values[2], values[3])];
+        entry.record = Record{values[1], values[2], values[3], values[4]};
+        entry.sequence = nextSequence++;
+    } else if (fields[0] == "-" && fields.size() == 3) {
+        entries.erase(Key(values[1], values[2]));
+    } else if (fields[0] == "*" && fields.size() == 2) {
+        for (auto it = entries.begin(); it != entries.end();)
+            it = it->second.record.session == values[1] ? entries.erase(it) : std::next(it);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void ResumeRecords::dropOldest()

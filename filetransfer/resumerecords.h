@@ -63,6 +63,9 @@ private:
 
     void ensureLoaded();
     void load();
+    // Applies one journal line after the first: "+" records, "-" forgets one file, "*" a
+    // session. False for a line that is none of these or does not decode.
+    bool replay(const std::string &line);
     void append(const std::string &line);
     void rewrite();
     void dropOldest();

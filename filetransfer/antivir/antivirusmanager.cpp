@@ -50,13 +50,8 @@ void AntivirusManager::run()
 
     while (running.load(std::memory_order_acquire)) {
         ScanSettings settings;
-        {
-            std::unique_lock<std::mutex> locker(mutex);
-            condition.wait(locker, [this] { return !queue.isEmpty() || !running.load(std::memory_order_acquire); });
-            if (!running.load(std::memory_order_acquire))
-                break;
-            settings = pendingSettings;
-        }
+        if (!waitForFiles(settings))
+            break;
         useExternalTool = settings.useExternalTool;
         toolScanner.setExecutable(settings.toolPath);
         toolScanner.setArgumentTemplate(settings.toolArguments);
@@ -75,21 +70,36 @@ void AntivirusManager::run()
                 useExternalTool ? toolScanner.scan(path, running) : installedScanner->scan(path, running);
             if (!running.load(std::memory_order_acquire))
                 return;
-            switch (result) {
-            case ScanResult::Clean:
-                emit scanCompleted(path, false);
-                break;
-            case ScanResult::FileGone:
-            case ScanResult::Problem:
-            case ScanResult::VirusFound:
-                emit scanCompleted(path, true);
-                break;
-            default:
-                emit scanError(path);
-                break;
-            }
+            report(path, result);
         }
         if (running.load(std::memory_order_acquire))
             emit allFilesScanned();
+    }
+}
+
+bool AntivirusManager::waitForFiles(ScanSettings &settings)
+{
+    std::unique_lock<std::mutex> locker(mutex);
+    condition.wait(locker, [this] { return !queue.isEmpty() || !running.load(std::memory_order_acquire); });
+    if (!running.load(std::memory_order_acquire))
+        return false;
+    settings = pendingSettings;
+    return true;
+}
+
+void AntivirusManager::report(const QString &path, ScanResult result)
+{
+    switch (result) {
+    case ScanResult::Clean:
+        emit scanCompleted(path, false);
+        break;
+    case ScanResult::FileGone:
+    case ScanResult::Problem:
+    case ScanResult::VirusFound:
+        emit scanCompleted(path, true);
+        break;
+    default:
+        emit scanError(path);
+        break;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "antivir/scanresult.h"
 #include "antivir/scansettings.h"
 
 #include <QString>
@@ -36,6 +37,12 @@ protected:
     void run() override;
 
 private:
+    // Manager's thread: waits until files are queued; their settings, or false once stopped.
+    bool waitForFiles(ScanSettings &settings);
+    // A file the scanner removed or complained about counts as infected; a scan that did not
+    // run or answered oddly is an error.
+    void report(const QString &path, ScanResult result);
+
     // Written by the owner's thread, read by the manager's thread.
     std::atomic<bool> running{false};
     // Standard ones, not Qt's: the thread sanitizer sees their ordering.

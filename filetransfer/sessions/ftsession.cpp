@@ -163,14 +163,18 @@ void FTSession::announceRequest()
     const QString notice = tr("Wants to send you files");
     postChatEvent(notice, partnerUser.id(), 1);
     services->playSound(SoundName, 0, 0);
+    showRequestNotification(*services, notice);
+}
 
+void FTSession::showRequestNotification(IPluginHost &services, const QString &notice)
+{
     QString description = notice + QStringLiteral("\r\n\r\n");
     for (size_t i = 0; i < entryList.size() && i < 3; ++i)
         description += pathconvert::toQtPath(entryList[i].relativePath) + QStringLiteral("\r\n");
     if (entryList.size() >= 4)
         description += QStringLiteral("...");
 
-    INotification *notification = services->createNotification();
+    INotification *notification = services.createNotification();
     if (!notification)
         return;
     const std::u16string text = description.toStdU16String();
@@ -194,8 +198,8 @@ void FTSession::announceRequest()
         const std::u16string longer = QCoreApplication::translate("QObject", action.description).toStdU16String();
         notification->addAction(action.action, label.c_str(), longer.c_str());
     }
-    services->showNotification(notification);
-    services->releaseNotification(notification);
+    services.showNotification(notification);
+    services.releaseNotification(notification);
 }
 
 void FTSession::handleNotificationAction(int action)

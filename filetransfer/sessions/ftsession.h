@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+class IPluginHost;
 class IUser;
 class RequestDialog;
 class ResumeRecords;
@@ -147,6 +148,8 @@ private:
     void recordPartial(const FileManager &file);
     void forgetPartial(uint64_t fileID);
     void forgetPartials();
+    // The host's notice of an incoming request: the first three names, Save, Save as, Reject.
+    void showRequestNotification(IPluginHost &services, const QString &notice);
     void closeRequestDialog();
     void releaseRequestDialog();
 

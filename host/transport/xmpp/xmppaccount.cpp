@@ -14,6 +14,18 @@ QString relativeTo(const QString &folder, const QString &path)
     return path.isEmpty() || QDir::isAbsolutePath(path) ? path : QDir(folder).filePath(path);
 }
 
+// The file's text without the line ends an editor leaves after it.
+bool readPassword(const QString &passwordFile, QString &password)
+{
+    QFile secret(passwordFile);
+    if (!secret.open(QIODevice::ReadOnly))
+        return false;
+    password = QString::fromUtf8(secret.readAll());
+    while (password.endsWith(QLatin1Char('\n')) || password.endsWith(QLatin1Char('\r')))
+        password.chop(1);
+    return true;
+}
+
 } // namespace
 
 bool XmppAccount::load(const QString &path, QString &error)
@@ -39,14 +51,10 @@ bool XmppAccount::load(const QString &path, QString &error)
     }
     const QString passwordFile = relativeTo(folder, object.value(QStringLiteral("passwordFile")).toString());
     if (!passwordFile.isEmpty()) {
-        QFile secret(passwordFile);
-        if (!secret.open(QIODevice::ReadOnly)) {
+        if (!readPassword(passwordFile, password)) {
             error = QStringLiteral("cannot read the password file %1").arg(passwordFile);
             return false;
         }
-        password = QString::fromUtf8(secret.readAll());
-        while (password.endsWith(QLatin1Char('\n')) || password.endsWith(QLatin1Char('\r')))
-            password.chop(1);
     } else {
         password = object.value(QStringLiteral("password")).toString();
     }
