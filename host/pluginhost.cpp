@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pluginhost.h"
 
-#include "hostchatevent.h"
 #include "hostimage.h"
 #include "hostrecord.h"
 #include "hostrendersource.h"
@@ -13,6 +12,7 @@
 #include "lib_qelvan/xmlnode.h"
 #include "pluginapi/iplugin.h"
 #include "pluginapi/ivariable.h"
+#include "pluginapi/plainchatevent.h"
 
 #include <QColor>
 #include <QDir>
@@ -441,11 +441,7 @@ bool PluginHost::postEvent(IChatEvent *event)
 
 IChatEvent *PluginHost::createEvent(uint64_t partnerId, const char *text, int flag)
 {
-    auto *event = new HostChatEvent;
-    event->partner = partnerId;
-    event->body = text ? text : "";
-    event->eventFlag = flag;
-    return event;
+    return new PlainChatEvent(partnerId, text, flag);
 }
 
 void PluginHost::releaseEvent(IChatEvent *event)

@@ -327,7 +327,7 @@ TEST_F(PluginImplTest, LoginFillsTheUserAndLogoutDropsPerLoginState)
 
 TEST_F(PluginImplTest, HostItemsWithoutSessionsAreHarmless)
 {
-    TestChatEvent event;
+    PlainChatEvent event;
     event.eventFlag = 1;
     event.session = "none";
     TestNotification notification;

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "hostedpluginfixture.h"
 #include "memorymoduleconnection.h"
 #include "partnerpeer.h"
-#include "sessionhost.h"
 
-#include "plugincontext.h"
-#include "pluginapi/iplugin.h"
 #include "sessions/ftsession.h"
 
 #include <QByteArray>
-#include <QMessageBox>
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -22,33 +16,18 @@
 #include <string>
 #include <vector>
 
-namespace qelvan {
-class TLSManager;
-}
-
-extern "C" IPlugin *createPlugin(qelvan::TLSManager *hostTls);
-
-// The plugin through its entry point with a SessionHost, logged in as "1" (Me), with one
+// The hosted plugin, logged in as "1" (Me) with library paths for the host's folders, with one
 // online contact "100" (Partner). The partner's plugin is played by the test: its documents
 // go in through onPluginMessage, its engine runs in a PartnerPeer.
-class SessionFixture : public ::testing::Test
+class SessionFixture : public HostedPluginFixture
 {
 protected:
     static constexpr const char *PartnerId = "100";
     static constexpr const char *PartnerKey = "pk";
 
-    struct Box {
-        QMessageBox::Icon icon;
-        QString title;
-        QString text;
-    };
-
     void SetUp() override;
     void TearDown() override;
 
-    PluginContext &context() { return *PluginContext::instance(); }
-    QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-    QString makeFile(const QString &name, const QByteArray &content);
     static QByteArray pattern(int size, char seed);
     static QByteArray readFile(const QString &filePath);
 
@@ -72,11 +51,7 @@ protected:
     int countSent(const std::vector<std::string> &fragments) const;
     bool hasEvent(const std::string &text) const;
 
-    QTemporaryDir dir;
-    SessionHost host;
-    IPlugin *plugin = nullptr;
     TestUser *partner = nullptr;
-    std::vector<Box> boxes;
     QStringList chooserResult;
     // The ends of the connection the host opened for us, once it has (processes events).
     std::shared_ptr<MemoryModuleConnection> waitPartnerEnd();
