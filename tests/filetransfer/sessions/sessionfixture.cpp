@@ -6,10 +6,13 @@
 #include "pathconvert.h"
 
 #include <QDateTime>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest/QTest>
+
+#include <thread>
 
 void SessionFixture::SetUp()
 {
@@ -115,6 +118,18 @@ std::vector<FileInfo> SessionFixture::partnerFiles(const std::vector<std::pair<Q
         entries.push_back(listed);
     }
     return entries;
+}
+
+void SessionFixture::cancelThenReleaseThePartner(QAbstractButton *cancel)
+{
+    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
+    std::thread release([&] {
+        while (end->sentOfType(128) == 0)
+            std::this_thread::yield();
+        peer->setPumping(true);
+    });
+    cancel->click();
+    release.join();
 }
 
 void SessionFixture::connectOnRequest()

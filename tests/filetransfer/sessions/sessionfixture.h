@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
+
 // The hosted plugin, logged in as "1" (Me) with library paths for the host's folders, with one
 // online contact "100" (Partner). The partner's plugin is played by the test: its documents
 // go in through onPluginMessage, its engine runs in a PartnerPeer.
@@ -42,6 +44,9 @@ protected:
     // files under "outgoing" for the partner's engine to send.
     std::vector<FileInfo> partnerFiles(const std::vector<std::pair<QString, QByteArray>> &files,
                                        std::vector<FileInfo> &sources);
+    // Clicks a frame's Cancel while the partner holds still; the partner takes up its messages
+    // again as soon as our cancel has gone out.
+    void cancelThenReleaseThePartner(QAbstractButton *cancel);
     // The host hands each connect request one end of a new pair; the other end is kept.
     void connectOnRequest();
     // Processes events until condition holds.

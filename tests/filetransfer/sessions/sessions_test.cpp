@@ -235,15 +235,7 @@ TEST_F(SendingSession, PausesThenLocalCancelReachTheEngines)
     auto *cancel = frame->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
     const std::string id = session->sessionId();
-    // The partner answers our cancel as soon as it has gone out.
-    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
-    std::thread release([&] {
-        while (end->sentOfType(128) == 0)
-            std::this_thread::yield();
-        peer->setPumping(true);
-    });
-    cancel->click();
-    release.join();
+    cancelThenReleaseThePartner(cancel);
 
     EXPECT_TRUE(peer->waitFor([](const PartnerPeer::Report &r) { return r.canceled && !r.canceledByLocal; }));
     EXPECT_EQ(countSent({"command=\"RESPONSE_SEND_FILES\"", "login_session_key=\"mykey\"", "reply=\"0\""}), 1);
@@ -450,14 +442,7 @@ TEST_F(ReceivingSession, LocalCancelThroughTheFrameReachesThePartner)
     ASSERT_TRUE(session->isStarted());
     auto *cancel = session->frame()->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
-    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
-    std::thread release([&] {
-        while (end->sentOfType(128) == 0)
-            std::this_thread::yield();
-        peer->setPumping(true);
-    });
-    cancel->click();
-    release.join();
+    cancelThenReleaseThePartner(cancel);
     EXPECT_TRUE(peer->waitFor([](const PartnerPeer::Report &r) { return r.canceled && !r.canceledByLocal; }));
     EXPECT_EQ(countSent({"command=\"RESPONSE_SEND_FILES\"", "login_session_key=\"mykey\"", "reply=\"0\""}), 1);
     EXPECT_TRUE(waitUntil([&] { return hasEvent(":8\nFile transfer has been canceled"); }));
