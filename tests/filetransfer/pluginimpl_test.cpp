@@ -36,12 +36,12 @@ TEST_F(PluginImplTest, AnswersTheHostsQueries)
 TEST_F(PluginImplTest, IconsComeFromTheCompiledInImage)
 {
     EXPECT_FALSE(plugin->fillIcon1(nullptr));
-    TestImage image;
+    PlainImage image;
     ASSERT_TRUE(plugin->fillIcon1(&image));
     EXPECT_GT(image.w, 0);
     EXPECT_GT(image.h, 0);
     EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.w * image.h * 4));
-    TestImage second;
+    PlainImage second;
     EXPECT_TRUE(plugin->fillIcon3(&second));
     EXPECT_EQ(second.pixels, image.pixels);
 }
@@ -332,7 +332,7 @@ TEST_F(PluginImplTest, HostItemsWithoutSessionsAreHarmless)
     PlainChatEvent event;
     event.eventFlag = 1;
     event.session = "none";
-    TestNotification notification;
+    PlainNotification notification;
     notification.session = "none";
     plugin->onEventActivated(&event);
     plugin->onEventActivated(nullptr);

@@ -6,14 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-void TestImage::setImage(const void *bits, int width, int height)
-{
-    w = width;
-    h = height;
-    const auto *bytes = static_cast<const unsigned char *>(bits);
-    pixels.assign(bytes, bytes + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-}
-
 void TestRenderSink::setText(const char *value, int length)
 {
     ++calls;
@@ -82,7 +74,7 @@ void TestHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
 
 bool TestHost::showNotification(INotification *notification)
 {
-    if (auto *shown = dynamic_cast<TestNotification *>(notification))
+    if (auto *shown = dynamic_cast<PlainNotification *>(notification))
         shownNotifications.add(*shown);
     return true;
 }
@@ -90,9 +82,9 @@ bool TestHost::showNotification(INotification *notification)
 std::vector<TestHost::Notification> TestHost::notifications() const
 {
     std::vector<Notification> shown;
-    for (const TestNotification &note : shownNotifications()) {
-        Notification copy{note.session, note.user, note.description, note.actions, {}};
-        for (const TestNotification::Action &action : note.actionList)
+    for (const PlainNotification &note : shownNotifications()) {
+        Notification copy{note.session, note.user, note.description, note.actionMask, {}};
+        for (const PlainNotification::Action &action : note.actions)
             copy.actionIds.push_back(action.id);
         shown.push_back(std::move(copy));
     }

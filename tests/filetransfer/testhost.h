@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "pluginapi/iimage.h"
 #include "pluginapi/imoduleconnection.h"
-#include "pluginapi/inotification.h"
 #include "pluginapi/ipluginhost.h"
 #include "pluginapi/irecord.h"
 #include "pluginapi/irendersink.h"
-#include "pluginapi/irendersource.h"
 #include "pluginapi/plainchatevent.h"
+#include "pluginapi/plainimage.h"
+#include "pluginapi/plainnotification.h"
+#include "pluginapi/plainrendersource.h"
 #include "pluginapi/plainuser.h"
 
 #include "recordedlist.h"
@@ -40,45 +40,6 @@ public:
     }
 };
 
-class TestImage final : public IImage
-{
-public:
-    void setImage(const void *bits, int width, int height) override;
-    const void *bits() const override { return pixels.empty() ? nullptr : pixels.data(); }
-    int width() const override { return w; }
-    int height() const override { return h; }
-
-    std::vector<unsigned char> pixels;
-    int w = 0;
-    int h = 0;
-};
-
-class TestNotification final : public INotification
-{
-public:
-    void setSessionId(const char *id) override { session = id ? id : ""; }
-    const char *sessionId() const override { return session.c_str(); }
-    void setUserId(const char *id) override { user = id ? id : ""; }
-    const char *userId() const override { return user.c_str(); }
-    void setDescription(const char16_t *text) override { description = text ? text : u""; }
-    void setActions(unsigned mask) override { actions = mask; }
-    void addAction(unsigned actionId, const char16_t *label, const char16_t *text) override
-    {
-        actionList.push_back({actionId, label ? label : u"", text ? text : u""});
-    }
-
-    struct Action {
-        unsigned id = 0;
-        std::u16string label;
-        std::u16string description;
-    };
-    std::vector<Action> actionList;
-    std::string session;
-    std::string user;
-    std::u16string description;
-    unsigned actions = 0;
-};
-
 class TestRecord final : public IRecord
 {
 public:
@@ -107,22 +68,6 @@ public:
     std::string fingerprint;
     bool closed = false;
     int closeCount = 0;
-};
-
-class TestRenderSource final : public IRenderSource
-{
-public:
-    TestRenderSource(std::string text, bool fromPartner, uint64_t partner)
-        : text(std::move(text)), fromPartner(fromPartner), partner(partner)
-    {
-    }
-    bool isFromPartner() const override { return fromPartner; }
-    uint64_t partnerId() const override { return partner; }
-    const char *storedText() const override { return text.c_str(); }
-
-    std::string text;
-    bool fromPartner = false;
-    uint64_t partner = 0;
 };
 
 class TestRenderSink final : public IRenderSink
@@ -193,7 +138,7 @@ public:
                           const char *extra) override;
     void chooseUsers(const char *token, IUser **, int, int mode, bool multiple, int) override;
     bool showNotification(INotification *notification) override;
-    INotification *createNotification() override { return new TestNotification; }
+    INotification *createNotification() override { return new PlainNotification; }
     void releaseNotification(INotification *notification) override { delete notification; }
     void removeNotification(const char *sessionId) override { removedNotifications.add(sessionId ? sessionId : ""); }
     bool postRecord(IRecord *) override { return true; }
@@ -209,7 +154,7 @@ public:
     IImage *createImage() override
     {
         ++liveImages;
-        return new TestImage;
+        return new PlainImage;
     }
     void releaseImage(IImage *image) override
     {
@@ -245,7 +190,7 @@ public:
     RecordedList<std::string> notices;
     RecordedList<std::string> sounds;
     RecordedList<std::string> removedNotifications;
-    RecordedList<TestNotification> shownNotifications; // copies, as shown
+    RecordedList<PlainNotification> shownNotifications; // copies, as shown
     RecordedList<Event> events;                        // as posted
     RecordedList<ConnectRequest> connectRequests;
     std::vector<std::string> chooseTokens;
@@ -259,7 +204,7 @@ public:
         std::vector<std::string> paths;
         std::string extra;
     };
-    TestImage picture;                        // what userPicture fills in; empty by default
+    PlainImage picture;                       // what userPicture fills in; empty by default
     std::vector<std::string> pictureRequests; // "<user id> <flags1> <flags2>"
     int liveImages = 0;                       // created and not yet released
     std::vector<Drop> drops;

@@ -330,7 +330,7 @@ protected:
 
     void notificationAction(int action)
     {
-        TestNotification note;
+        PlainNotification note;
         note.setSessionId(Id);
         plugin->onNotificationAction(&note, action);
     }
