@@ -59,6 +59,14 @@ std::vector<std::string> splitFields(const std::string &text)
     return fields;
 }
 
+// The keys every RESPONSE_SEND_FILES starts with, in the order a peer expects them.
+void addResponseHead(qelvan::XmlNode &document, const std::string &sessionId, const std::string &loginSessionKey)
+{
+    document.addChild("command")->setValue(ControlMessages::ResponseSendFiles);
+    document.addChild("session_id")->setValue(sessionId);
+    document.addChild("login_session_key")->setValue(loginSessionKey);
+}
+
 ChatEventKind kindOf(const std::string &field)
 {
     const int64_t kind = ControlMessages::toSigned(field);
@@ -96,9 +104,7 @@ std::string ControlMessages::buildReply(const std::string &sessionId, const std:
                                         ReplyCode reply)
 {
     qelvan::XmlNode document;
-    document.addChild("command")->setValue(ResponseSendFiles);
-    document.addChild("session_id")->setValue(sessionId);
-    document.addChild("login_session_key")->setValue(loginSessionKey);
+    addResponseHead(document, sessionId, loginSessionKey);
     document.addChild("reply")->setValue(static_cast<int>(reply));
     return document.toString(-1, true);
 }
@@ -107,9 +113,7 @@ std::string ControlMessages::buildTakeoverNotice(const std::string &sessionId, c
                                                  const std::string &peerId)
 {
     qelvan::XmlNode document;
-    document.addChild("command")->setValue(ResponseSendFiles);
-    document.addChild("session_id")->setValue(sessionId);
-    document.addChild("login_session_key")->setValue(partnerLoginKey);
+    addResponseHead(document, sessionId, partnerLoginKey);
     document.addChild("peer_id")->setValue(peerId);
     document.addChild("reply")->setValue(static_cast<int>(ReplyCode::Refused));
     return document.toString(-1, true);
@@ -119,9 +123,7 @@ std::string ControlMessages::buildVersionedRefusal(const std::string &sessionId,
                                                    ReplyCode reply)
 {
     qelvan::XmlNode document;
-    document.addChild("command")->setValue(ResponseSendFiles);
-    document.addChild("session_id")->setValue(sessionId);
-    document.addChild("login_session_key")->setValue(loginSessionKey);
+    addResponseHead(document, sessionId, loginSessionKey);
     document.addChild("reply")->setValue(static_cast<int>(reply));
     document.addChild("version")->setValue(ProtocolVersion);
     return document.toString(-1, true);

@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 PluginContext *globalContext = nullptr;
@@ -40,6 +42,27 @@ QString resumeRecordsFile(IPluginHost *host)
     if (folder.isEmpty())
         return QString();
     return pathconvert::toQtPath(pathconvert::toLibraryPath(folder)) + QStringLiteral("/partials.dat");
+}
+
+bool containsFolder(const QStringList &paths)
+{
+    return std::any_of(paths.cbegin(), paths.cend(), [](const QString &path) { return QFileInfo(path).isDir(); });
+}
+
+// The entries of plain files as the engine lists them, and their summed size.
+std::vector<FileInfo> describeFiles(const QStringList &paths, uint64_t &totalSize)
+{
+    std::vector<FileInfo> entries;
+    entries.reserve(static_cast<size_t>(paths.size()));
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        const int64_t size = info.size();
+        entries.emplace_back(pathconvert::toLibraryPath(info.absoluteFilePath()),
+                             pathconvert::toLibraryPath(info.fileName()), size,
+                             info.lastModified().toSecsSinceEpoch(), false);
+        totalSize += static_cast<uint64_t>(size);
+    }
+    return entries;
 }
 
 } // namespace
@@ -188,35 +211,31 @@ void PluginContext::send(const QStringList &recipients, const QStringList &paths
     }
 
     if (pendingUsers.isEmpty()) {
-        const std::string token = sessions.newSessionId();
-        pendingChoices.insert(QString::fromStdString(token), pendingPaths);
-        if (host)
-            host->chooseUsers(token.c_str(), nullptr, 0, 3, true, 0);
+        askForRecipients();
         return;
     }
 
     const QString baseFolder = QFileInfo(QFileInfo(pendingPaths.first()).absolutePath()).canonicalFilePath();
-
-    for (const QString &path : qAsConst(pendingPaths)) {
-        if (QFileInfo(path).isDir()) {
-            if (hooks.indexFolders)
-                hooks.indexFolders(baseFolder, pendingUsers, pendingPaths);
-            return;
-        }
+    if (containsFolder(pendingPaths)) {
+        if (hooks.indexFolders)
+            hooks.indexFolders(baseFolder, pendingUsers, pendingPaths);
+        return;
     }
-
-    std::vector<FileInfo> entries;
-    entries.reserve(static_cast<size_t>(pendingPaths.size()));
     uint64_t totalSize = 0;
-    for (const QString &path : qAsConst(pendingPaths)) {
-        const QFileInfo info(path);
-        const int64_t size = info.size();
-        entries.emplace_back(pathconvert::toLibraryPath(info.absoluteFilePath()),
-                             pathconvert::toLibraryPath(info.fileName()), size,
-                             info.lastModified().toSecsSinceEpoch(), false);
-        totalSize += static_cast<uint64_t>(size);
-    }
+    const std::vector<FileInfo> entries = describeFiles(pendingPaths, totalSize);
+    startSending(baseFolder, entries, totalSize);
+}
 
+void PluginContext::askForRecipients()
+{
+    const std::string token = sessions.newSessionId();
+    pendingChoices.insert(QString::fromStdString(token), pendingPaths);
+    if (host)
+        host->chooseUsers(token.c_str(), nullptr, 0, 3, true, 0);
+}
+
+void PluginContext::startSending(const QString &baseFolder, const std::vector<FileInfo> &entries, uint64_t totalSize)
+{
     for (const QString &recipient : qAsConst(pendingUsers)) {
         UserObj user;
         const std::string id = recipient.toStdString();

@@ -7,6 +7,7 @@
 #include "resumerecords.h"
 #include "savedpaths.h"
 #include "sessions/sessionregistry.h"
+#include "transferengine/fileinfo.h"
 #include "userobj.h"
 
 #include <QHash>
@@ -16,7 +17,9 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class IPluginHost;
 class PluginImpl;
@@ -81,5 +84,9 @@ public:
 private:
     // The paths that exist; the others are named to the user in a box.
     static QStringList withoutMissing(const QStringList &paths);
+    // Lets the user pick whom to send the pending paths to; the choice comes back by token.
+    void askForRecipients();
+    // Starts a transfer to each pending user the host knows and sees online.
+    void startSending(const QString &baseFolder, const std::vector<FileInfo> &entries, uint64_t totalSize);
     void applyLayoutDirection(bool rightToLeft, Qt::LayoutDirection current);
 };

@@ -90,6 +90,18 @@ void makeTree(const std::string &root, long files)
     }
 }
 
+// Waits for the measured child and takes its wall time (since start), peak memory and CPU time.
+void awaitChild(pid_t pid, std::chrono::steady_clock::time_point start, Figures &figures)
+{
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    figures.peakKiB = usage.ru_maxrss;
+    figures.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // Runs body in a child; the child writes the file count to a pipe.
 template<typename Body>
 Figures inChild(Body body)
@@ -111,13 +123,7 @@ Figures inChild(Body body)
     if (::read(fds[0], &figures.files, sizeof figures.files) != sizeof figures.files)
         figures.files = -1;
     ::close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    figures.peakKiB = usage.ru_maxrss;
-    figures.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    awaitChild(pid, start, figures);
     return figures;
 }
 
@@ -161,13 +167,7 @@ Figures findTree(const std::string &root, bool withStat)
             figures.files += buffer[i] == '\n';
     }
     ::close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    figures.peakKiB = usage.ru_maxrss;
-    figures.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    awaitChild(pid, start, figures);
     return figures;
 }
 
@@ -183,88 +183,118 @@ void print(const char *name, const Figures &figures)
                 figures.peakKiB / 1024.0);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
-{
+struct Options {
     std::string parent = "/tmp";
     long files = 100000;
     int runs = 3;
-    std::string given;
+    std::string given; // a tree made before, left in place
     bool indexerOnly = false;
+};
+
+Options parseOptions(int argc, char **argv)
+{
+    Options options;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--indexer-only")) {
-            indexerOnly = true;
+            options.indexerOnly = true;
             continue;
         }
         if (i + 1 == argc)
             break;
         if (!std::strcmp(argv[i], "--dir"))
-            parent = argv[i + 1];
+            options.parent = argv[i + 1];
         else if (!std::strcmp(argv[i], "--files"))
-            files = std::atol(argv[i + 1]);
+            options.files = std::atol(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--runs"))
-            runs = std::atoi(argv[i + 1]);
+            options.runs = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--tree"))
-            given = argv[i + 1];
+            options.given = argv[i + 1];
         ++i;
     }
+    return options;
+}
 
-    std::string root = given;
-    if (root.empty()) {
-        std::string pattern = parent + "/indexer_bench.XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (!::mkdtemp(name.data())) {
-            std::perror("mkdtemp");
-            return 1;
-        }
-        root = name.data();
-        const auto made = std::chrono::steady_clock::now();
-        makeTree(root, files);
-        std::printf("tree: %ld files under %s, made in %.1f s\n", files, root.c_str(),
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count());
-    } else {
-        std::printf("tree: %s, left in place\n", root.c_str());
+// The given tree, or a fresh one under the parent folder; empty when none could be made.
+std::string treeToWalk(const Options &options)
+{
+    if (!options.given.empty()) {
+        std::printf("tree: %s, left in place\n", options.given.c_str());
+        return options.given;
     }
+    std::string pattern = options.parent + "/indexer_bench.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) {
+        std::perror("mkdtemp");
+        return std::string();
+    }
+    const std::string root = name.data();
+    const auto made = std::chrono::steady_clock::now();
+    makeTree(root, options.files);
+    std::printf("tree: %ld files under %s, made in %.1f s\n", options.files, root.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count());
+    return root;
+}
 
-    // A warm cache for all: the first walk of a fresh tree pays for reading it in, folders
-    // and inodes alike (find -type f alone reads no inode).
-    if (!indexerOnly || given.empty())
-        findTree(root, true);
-    for (int run = 0; indexerOnly && run < runs; ++run) {
+// The indexer's walks in this process, for a profiler.
+void runIndexerOnly(const std::string &root, int runs)
+{
+    for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         Figures figures;
         figures.files = indexTree(root);
         figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         print("FileIndexer", figures);
     }
-    if (!indexerOnly)
-        print("empty child", inChild([] { return 0L; }));
-    for (int run = 0; !indexerOnly && run < runs; ++run) {
-        Figures indexer;
-        Figures findStat;
-        for (int step = 0; step < 3; ++step) {
-            switch ((run + step) % 3) {
-            case 0:
-                indexer = inChild([&root] { return indexTree(root); });
-                print("FileIndexer", indexer);
-                break;
-            case 1:
-                print("find", findTree(root, false));
-                break;
-            default:
-                findStat = findTree(root, true);
-                print("find -printf", findStat);
-                break;
-            }
+}
+
+// The three walks of one run, in the order the run number turns to.
+void compareRun(const std::string &root, int run)
+{
+    Figures indexer;
+    Figures findStat;
+    for (int step = 0; step < 3; ++step) {
+        switch ((run + step) % 3) {
+        case 0:
+            indexer = inChild([&root] { return indexTree(root); });
+            print("FileIndexer", indexer);
+            break;
+        case 1:
+            print("find", findTree(root, false));
+            break;
+        default:
+            findStat = findTree(root, true);
+            print("find -printf", findStat);
+            break;
         }
-        std::printf("run %d: FileIndexer over find -printf: wall %.2fx, cpu %.2fx\n", run + 1,
-                    findStat.seconds > 0 ? indexer.seconds / findStat.seconds : 0.0,
-                    findStat.cpuSeconds > 0 ? indexer.cpuSeconds / findStat.cpuSeconds : 0.0);
+    }
+    std::printf("run %d: FileIndexer over find -printf: wall %.2fx, cpu %.2fx\n", run + 1,
+                findStat.seconds > 0 ? indexer.seconds / findStat.seconds : 0.0,
+                findStat.cpuSeconds > 0 ? indexer.cpuSeconds / findStat.cpuSeconds : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const Options options = parseOptions(argc, argv);
+    const std::string root = treeToWalk(options);
+    if (root.empty())
+        return 1;
+
+    // A warm cache for all: the first walk of a fresh tree pays for reading it in, folders
+    // and inodes alike (find -type f alone reads no inode).
+    if (!options.indexerOnly || options.given.empty())
+        findTree(root, true);
+    if (options.indexerOnly) {
+        runIndexerOnly(root, options.runs);
+    } else {
+        print("empty child", inChild([] { return 0L; }));
+        for (int run = 0; run < options.runs; ++run)
+            compareRun(root, run);
     }
 
-    if (given.empty())
+    if (options.given.empty())
         ::nftw(root.c_str(), removeEntry, 64, FTW_DEPTH | FTW_PHYS);
     return 0;
 }

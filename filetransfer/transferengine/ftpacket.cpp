@@ -74,18 +74,8 @@ bool FTPacket::hasData(uint8_t type)
 
 void FTPacket::reset()
 {
-    type = 0;
-    fileID = 0;
-    kind = 2;
-    size = 0;
-    attributes = 0xFFFFFFFF;
-    modifiedTime = 0;
-    nameLength = 0;
-    name.clear();
-    errorType = 0;
-    position = 0;
-    dataLength = 0;
-    data = nullptr;
+    // The defaults are those of the declaration, kept in one place.
+    *this = FTPacket();
 }
 
 size_t FTPacket::headSize() const

@@ -471,20 +471,11 @@ RequestDialog::Choice RequestDialog::chooseSingleTarget(bool saveAs, const QStri
     if (!saveAs && start.isEmpty())
         return Choice::Stopped;
 
-    bool replace = true;
     if (QFileInfo(candidate).fileName() != relative) {
-        QString folder = start;
-        if (saveAs && !askDirectory(start, folder))
-            return Choice::Gone;
-        if (folder.isEmpty())
-            return Choice::Stopped;
-        chosen = withTrailingSeparator(folder);
-        remembered = rememberedForm(folder);
-        if (QFileInfo::exists(chosen + relative)
-            && !askReplace(tr("This file already exists. Do you want to replace it?"), replace)) {
-            return Choice::Gone;
-        }
-        return replace ? Choice::Chosen : Choice::Stopped;
+        if (const Choice folder = chooseFolder(saveAs, start, chosen, remembered); folder != Choice::Chosen)
+            return folder;
+        return confirmReplace(QFileInfo::exists(chosen + relative),
+                              tr("This file already exists. Do you want to replace it?"));
     }
 
     QString file = candidate;
@@ -492,17 +483,29 @@ RequestDialog::Choice RequestDialog::chooseSingleTarget(bool saveAs, const QStri
         return Choice::Gone;
     if (file.isEmpty())
         return Choice::Stopped;
-    if (!saveAs && QFileInfo::exists(file)
-        && !askReplace(tr("This file already exists. Do you want to replace it?"), replace)) {
+    const Choice replace = confirmReplace(!saveAs && QFileInfo::exists(file),
+                                          tr("This file already exists. Do you want to replace it?"));
+    if (replace == Choice::Gone)
         return Choice::Gone;
-    }
     chosen = file;
     remembered = rememberedForm(QFileInfo(file).path());
-    return replace ? Choice::Chosen : Choice::Stopped;
+    return replace;
 }
 
 RequestDialog::Choice RequestDialog::chooseSeveralTarget(bool saveAs, const QString &start,
                                                          QString &chosen, QString &remembered)
+{
+    if (const Choice folder = chooseFolder(saveAs, start, chosen, remembered); folder != Choice::Chosen)
+        return folder;
+    const bool anyThere = std::any_of(listedPaths.cbegin(), listedPaths.cend(), [&chosen](const QString &relative) {
+        return QFileInfo::exists(chosen + relative);
+    });
+    return confirmReplace(anyThere, tr("Some files already exists. Do you want to replace them?"));
+}
+
+// The start folder, or for Save As the folder the user picks.
+RequestDialog::Choice RequestDialog::chooseFolder(bool saveAs, const QString &start, QString &chosen,
+                                                  QString &remembered)
 {
     QString folder = start;
     if (saveAs && !askDirectory(start, folder))
@@ -511,15 +514,16 @@ RequestDialog::Choice RequestDialog::chooseSeveralTarget(bool saveAs, const QStr
         return Choice::Stopped;
     chosen = withTrailingSeparator(folder);
     remembered = rememberedForm(folder);
-    for (const QString &relative : qAsConst(listedPaths)) {
-        if (QFileInfo::exists(chosen + relative)) {
-            bool replace = false;
-            if (!askReplace(tr("Some files already exists. Do you want to replace them?"), replace))
-                return Choice::Gone;
-            return replace ? Choice::Chosen : Choice::Stopped;
-        }
-    }
     return Choice::Chosen;
+}
+
+// Asks, where something stands in the way already, whether to replace it.
+RequestDialog::Choice RequestDialog::confirmReplace(bool inTheWay, const QString &question)
+{
+    bool replace = true;
+    if (inTheWay && !askReplace(question, replace))
+        return Choice::Gone;
+    return replace ? Choice::Chosen : Choice::Stopped;
 }
 
 bool RequestDialog::checkWritable(const QString &chosen)

@@ -84,6 +84,8 @@ private:
     enum class Choice { Chosen, Stopped, Gone };
     Choice chooseSingleTarget(bool saveAs, const QString &start, QString &chosen, QString &remembered);
     Choice chooseSeveralTarget(bool saveAs, const QString &start, QString &chosen, QString &remembered);
+    Choice chooseFolder(bool saveAs, const QString &start, QString &chosen, QString &remembered);
+    Choice confirmReplace(bool inTheWay, const QString &question);
 
     FTSession *session = nullptr;
     int32_t fileCount = 0;

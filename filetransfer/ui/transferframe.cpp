@@ -485,6 +485,7 @@ void TransferFrame::releaseFiles()
         setRowData(treeFiles->topLevelItem(i), RoleKey, 0);
     activeRows.clear();
     fileMap.clear();
+    unfinishedFiles.clear();
 }
 
 QPixmap TransferFrame::progressIcon(int percent, bool force, const QSize &size)
@@ -767,6 +768,7 @@ void TransferFrame::fileStarted(const StartedFile &file)
     nextKey = nextKey >= lastKey ? 1 : nextKey + 1;
     fileMap.insert(nextKey, file.counters);
     setRowData(row, RoleKey, nextKey);
+    unfinishedFiles.insert(info.fileID, file.counters);
     if (!transferSession->isSender())
         setRowData(row, RolePartPath, pathconvert::toQtPath(file.partPath));
     if (!rowFlag(row, RolePausedByLocal) && !rowFlag(row, RolePausedByPeer))
@@ -816,18 +818,20 @@ void TransferFrame::onReceivingCompletedPriv(quint64 fileID)
 
 void TransferFrame::fileCompleted(quint64 fileID)
 {
+    // The file object is still there: the engine hands a completion over before it lets go.
+    // It counts whether or not it still has a row: a later file may have taken the shared one.
+    const FileManager *file = unfinishedFiles.take(fileID);
+    const bool verified = file && file->verified;
+    if (verified)
+        setProperty("verifiedFiles", ++verifiedFiles);
     QTreeWidgetItem *row = findRowById(fileID);
     if (!row)
         return;
     activeRows.removeAll(row);
     row->setIcon(0, skinIcon("filetransfer/completed.png"));
-    // The file object is still there: the engine hands a completion over before it lets go.
-    if (const FileManager *file = fileMap.value(rowData(row, RoleKey).toInt(), nullptr); file && file->verified) {
+    if (verified)
         row->setToolTip(0, rowData(row, RoleFullPath).toString() + QLatin1Char('\n')
                                + tr("Verified: the content matches the sender's byte for byte"));
-        ++verifiedFiles;
-        setProperty("verifiedFiles", verifiedFiles);
-    }
     forgetRowFile(row);
     setRowData(row, RoleCompleted, true);
     if (!transferSession->isSender())
@@ -877,6 +881,7 @@ void TransferFrame::markMismatch(quint64 fileID, quint8 errorType)
 void TransferFrame::fileFailed(quint64 fileID)
 {
     hadErrors = true;
+    unfinishedFiles.remove(fileID);
     QTreeWidgetItem *row = findRowById(fileID);
     if (!row)
         return;
@@ -1054,6 +1059,34 @@ void TransferFrame::onBtnSendAgain()
 
 void TransferFrame::showCompletion()
 {
+    dropUnstartedRows();
+    if (!btnLocate) {
+        lblSpeed->hide();
+        lblTimeLeft->hide();
+        btnLocate = newCompletionButton(frmControlFrame, QStringLiteral("Locate"));
+        horizontalLayout_Execute->addWidget(btnLocate);
+        connect(btnLocate, &QPushButton::clicked, this, &TransferFrame::onBtnLocate);
+    }
+    if (treeFiles->topLevelItemCount() == 1)
+        showSingleFileControls(treeFiles->topLevelItem(0));
+    if (!btnExecute) {
+        btnPause->hide();
+        btnCancel->hide();
+        btnExecute = newCompletionButton(frmAdditionalInfo, QStringLiteral("Execute"));
+        btnExecute->setMinimumSize(100, 25);
+        QTreeWidgetItem *current = treeFiles->currentItem();
+        btnExecute->setEnabled(current && !rowFlag(current, RoleInfected));
+        controlBtnsHLayout->addWidget(btnExecute);
+        connect(btnExecute, &QPushButton::clicked, this, &TransferFrame::onBtnExecute);
+    }
+
+    currentState = StateCompleted;
+    updateTexts();
+}
+
+// Rows of files the transfer never started have nothing to show once it has ended.
+void TransferFrame::dropUnstartedRows()
+{
     for (int i = treeFiles->topLevelItemCount() - 1; i >= 0; --i) {
         QTreeWidgetItem *row = treeFiles->topLevelItem(i);
         if (!isOverflowRow(row) && rowData(row, RoleFileId).toULongLong() == 0) {
@@ -1064,55 +1097,36 @@ void TransferFrame::showCompletion()
             delete row;
         }
     }
+}
 
-    if (!btnLocate) {
-        lblSpeed->hide();
-        lblTimeLeft->hide();
-        btnLocate = new QPushButton(frmControlFrame);
-        btnLocate->setObjectName(QStringLiteral("Locate"));
-        btnLocate->setProperty("class", QStringLiteral("Button FileTransfer"));
-        horizontalLayout_Execute->addWidget(btnLocate);
-        connect(btnLocate, &QPushButton::clicked, this, &TransferFrame::onBtnLocate);
-    }
+QPushButton *TransferFrame::newCompletionButton(QWidget *parent, const QString &name)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setProperty("class", QStringLiteral("Button FileTransfer"));
+    return button;
+}
 
-    if (treeFiles->topLevelItemCount() == 1) {
-        QTreeWidgetItem *row = treeFiles->topLevelItem(0);
-        const QString fileName = fileNameOf(rowData(row, RoleFullPath).toString());
-        if (!btnExecuteSingleFile && row->text(0) == fileName) {
-            btnExecuteSingleFile = new QPushButton(frmControlFrame);
-            btnExecuteSingleFile->setObjectName(QStringLiteral("Execute"));
-            btnExecuteSingleFile->setProperty("class", QStringLiteral("Button FileTransfer"));
-            btnExecuteSingleFile->setEnabled(!rowFlag(row, RoleInfected));
-            horizontalLayout_Execute->addWidget(btnExecuteSingleFile);
-            connect(btnExecuteSingleFile, &QPushButton::clicked, this, &TransferFrame::onBtnExecuteSingleFile);
-            lblTotalSize->hide();
-            lblReceivedDataSize->hide();
-            lblFileName = new QLabel(frmControlFrame);
-            lblFileName->setObjectName(QStringLiteral("lblFileName"));
-            lblFileName->setTextFormat(Qt::PlainText);
-            lblFileName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // A long name is shortened in the middle rather than widening the window.
-            lblFileName->setText(lblFileName->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 250));
-            lblFileName->setToolTip(fileName);
-            sizeLayout->addWidget(lblFileName);
-        }
-    }
-
-    if (!btnExecute) {
-        btnPause->hide();
-        btnCancel->hide();
-        btnExecute = new QPushButton(frmAdditionalInfo);
-        btnExecute->setObjectName(QStringLiteral("Execute"));
-        btnExecute->setProperty("class", QStringLiteral("Button FileTransfer"));
-        btnExecute->setMinimumSize(100, 25);
-        QTreeWidgetItem *current = treeFiles->currentItem();
-        btnExecute->setEnabled(current && !rowFlag(current, RoleInfected));
-        controlBtnsHLayout->addWidget(btnExecute);
-        connect(btnExecute, &QPushButton::clicked, this, &TransferFrame::onBtnExecute);
-    }
-
-    currentState = StateCompleted;
-    updateTexts();
+// A transfer of one file shows that file's name and a button that opens it.
+void TransferFrame::showSingleFileControls(QTreeWidgetItem *row)
+{
+    const QString fileName = fileNameOf(rowData(row, RoleFullPath).toString());
+    if (btnExecuteSingleFile || row->text(0) != fileName)
+        return;
+    btnExecuteSingleFile = newCompletionButton(frmControlFrame, QStringLiteral("Execute"));
+    btnExecuteSingleFile->setEnabled(!rowFlag(row, RoleInfected));
+    horizontalLayout_Execute->addWidget(btnExecuteSingleFile);
+    connect(btnExecuteSingleFile, &QPushButton::clicked, this, &TransferFrame::onBtnExecuteSingleFile);
+    lblTotalSize->hide();
+    lblReceivedDataSize->hide();
+    lblFileName = new QLabel(frmControlFrame);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setTextFormat(Qt::PlainText);
+    lblFileName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long name is shortened in the middle rather than widening the window.
+    lblFileName->setText(lblFileName->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 250));
+    lblFileName->setToolTip(fileName);
+    sizeLayout->addWidget(lblFileName);
 }
 
 void TransferFrame::applyAutoClose()
@@ -1228,58 +1242,76 @@ void TransferFrame::updateControls()
     case StateWaitingToAccept:
     case StateConnecting:
     case StatePaused:
-        btnPause->setEnabled(true);
-        btnCancel->setText(tr("Cancel"));
-        if (currentState == StateTransferring) {
-            lblTimeLeft->setVisible(transferSpeed.knowsTimeLeft());
-            status.clear();
-        } else if (currentState == StatePaused) {
-            if (pausedByLocal || pausedByPeer)
-                showStandingStill();
-            if (const QString paused = pauseStatus(); !paused.isEmpty())
-                status = paused;
-        } else {
-            status = currentState == StateWaitingToAccept ? tr("Waiting to accept") : tr("Connecting...");
-        }
+        showRunningControls();
         break;
     case StateRejected:
     case StateAborted:
     case StateError:
-        btnPause->setEnabled(false);
-        chkAutoClose->hide();
-        btnCancel->setText(tr("Close"));
-        status = currentState == StateRejected ? tr("Rejected") : currentState == StateAborted ? tr("Aborted") : tr("Error");
-        if (currentState == StateError)
-            offerSendAgain();
-        break;
     case StateOffline:
-        if (transferSession->isCompleted())
-            break;
-        btnPause->setEnabled(false);
-        chkAutoClose->hide();
-        status = tr("Offline");
-        offerSendAgain();
+        showEndedControls();
         break;
     case StateCompleted:
-        btnPause->setEnabled(false);
-        status = hadErrors ? tr("Completed with errors") : tr("Completed");
-        btnCancel->setText(tr("Close"));
-        if (isScanPending()) {
-            status += QStringLiteral(". ") + tr("Scanning for viruses...");
-            pbPercents->setRange(0, 0);
-        }
-        break;
     case StateScanCompleted:
-        scanDone = true;
-        btnPause->setEnabled(false);
-        status = (virusFound || scanFailed || !hadErrors) ? scanOutcome() : tr("Completed with errors");
-        btnCancel->setText(tr("Close"));
-        pbPercents->setRange(0, 1);
-        pbPercents->setValue(1);
+        showCompletedControls();
         break;
     default:
         break;
     }
+}
+
+void TransferFrame::showRunningControls()
+{
+    btnPause->setEnabled(true);
+    btnCancel->setText(tr("Cancel"));
+    if (currentState == StateTransferring) {
+        lblTimeLeft->setVisible(transferSpeed.knowsTimeLeft());
+        status.clear();
+    } else if (currentState == StatePaused) {
+        if (pausedByLocal || pausedByPeer)
+            showStandingStill();
+        if (const QString paused = pauseStatus(); !paused.isEmpty())
+            status = paused;
+    } else {
+        status = currentState == StateWaitingToAccept ? tr("Waiting to accept") : tr("Connecting...");
+    }
+}
+
+// Rejected, aborted, failed or offline: the transfer can no longer go on by itself.
+void TransferFrame::showEndedControls()
+{
+    if (currentState == StateOffline) {
+        if (transferSession->isCompleted())
+            return;
+        btnPause->setEnabled(false);
+        chkAutoClose->hide();
+        status = tr("Offline");
+        offerSendAgain();
+        return;
+    }
+    btnPause->setEnabled(false);
+    chkAutoClose->hide();
+    btnCancel->setText(tr("Close"));
+    status = currentState == StateRejected ? tr("Rejected") : currentState == StateAborted ? tr("Aborted") : tr("Error");
+    if (currentState == StateError)
+        offerSendAgain();
+}
+
+void TransferFrame::showCompletedControls()
+{
+    btnPause->setEnabled(false);
+    btnCancel->setText(tr("Close"));
+    if (currentState == StateCompleted) {
+        status = hadErrors ? tr("Completed with errors") : tr("Completed");
+        if (isScanPending()) {
+            status += QStringLiteral(". ") + tr("Scanning for viruses...");
+            pbPercents->setRange(0, 0);
+        }
+        return;
+    }
+    scanDone = true;
+    status = (virusFound || scanFailed || !hadErrors) ? scanOutcome() : tr("Completed with errors");
+    pbPercents->setRange(0, 1);
+    pbPercents->setValue(1);
 }
 
 QString TransferFrame::encryptionNote() const

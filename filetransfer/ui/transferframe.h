@@ -185,6 +185,9 @@ private:
     void applyStyleNames();
     void updateState();
     void updateControls();
+    void showRunningControls();
+    void showEndedControls();
+    void showCompletedControls();
     QByteArray outcomeName() const;
     std::optional<TransferNotice::Ending> endingOf() const;
     bool isScanPending() const;
@@ -224,6 +227,9 @@ private:
     void transferPaused(bool byLocal, bool paused);
     void transferFinished();
     void showCompletion();
+    void dropUnstartedRows();
+    static QPushButton *newCompletionButton(QWidget *parent, const QString &name);
+    void showSingleFileControls(QTreeWidgetItem *row);
     bool scanConfigured() const;
     void startScan(const QStringList &paths);
 
@@ -266,6 +272,8 @@ private:
     QTreeWidgetItem *overflowMarkerRow = nullptr;
     QTreeWidgetItem *overflowReusableRow = nullptr;
     QHash<int, const FileManager *> fileMap;
+    // The files started and not yet ended, by file ID, row or no row: what the frame counts.
+    QHash<quint64, const FileManager *> unfinishedFiles;
     // The rows by file ID, and those not started yet by relative path in the tree's order.
     QHash<quint64, QTreeWidgetItem *> rowsById;
     QHash<QString, QList<QTreeWidgetItem *>> unstartedRows;

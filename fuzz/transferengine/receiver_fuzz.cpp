@@ -10,13 +10,13 @@
 //   option bit 5: the receiver holds files of an earlier transfer to offer: its own
 //                 "held.bin.part", its own completed "whole.bin", names that lead out of
 //                 the target; "stranger.bin.part" is not its own and is never continued
+#include "fuzzmessages.h"
 #include "quietlistener.h"
+#include "scratchfolder.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftreceiver.h"
 #include "transferengine/memorypipe.h"
-
-#include <lib_qelvan/filesystem.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -26,7 +26,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -36,7 +35,7 @@
 namespace {
 
 struct Workspace {
-    QTemporaryDir base{QDir::tempPath() + QStringLiteral("/transferengine-fuzz-XXXXXX")};
+    ScratchFolder base{"transferengine-fuzz"};
     QString target;
     QString outside;
     QMap<QString, QString> snapshot;
@@ -79,7 +78,8 @@ struct Workspace {
 
     void resetTarget()
     {
-        QDir(target).removeRecursively();
+        // Whatever the last input left, names QDir cannot spell included.
+        ScratchFolder::removeTree(QFile::encodeName(target).toStdString());
         QDir().mkpath(target + QStringLiteral("/sub"));
         const QList<QPair<QString, QByteArray>> held{{QStringLiteral("/held.bin.part"), QByteArray(40960, 'h')},
                                                      {QStringLiteral("/whole.bin"), QByteArray(30000, 'w')},
@@ -98,14 +98,72 @@ struct Workspace {
 
 Workspace &workspace()
 {
-    // Removed again when the fuzzer exits normally.
+    // Removed again when the fuzzer exits normally, and before a finding aborts it.
     static Workspace w;
     return w;
 }
 
-std::string lib(const QString &path)
+[[noreturn]] void fail()
 {
-    return qelvan::fs::fromSystemPath(QFile::encodeName(path).toStdString());
+    workspace().base.remove();
+    std::abort();
+}
+
+void feedReceiver(const Workspace &w, uint8_t options, const std::vector<FuzzMessage> &messages)
+{
+    MemoryPipe pipe;
+    QuietListener listener;
+    FTReceiver receiver(pipe.end(MemoryPipe::ReceiverSide), &listener);
+    if (options & 16)
+        receiver.offerExtensions(FTExtensions::Verify | FTExtensions::Resume);
+    if (options & 1)
+        receiver.start(w.base.libraryPath(QStringLiteral("target/single.bin")), false);
+    else
+        receiver.start(w.base.libraryPath(QStringLiteral("target")), true);
+    if (options & 32)
+        receiver.holdPartials({"held.bin", "whole.bin", "link\\victim", "filelink", "..\\outside\\victim",
+                               "sub\\up\\victim"});
+    if (options & 4)
+        receiver.pauseAll(true);
+    IFileTransferCommunicator *peer = pipe.end(MemoryPipe::SenderSide);
+    for (size_t i = 0; i < messages.size(); ++i) {
+        peer->send(messages[i].data, messages[i].size, false);
+        receiver.receivePump();
+        if ((options & 2) && i == messages.size() / 2)
+            receiver.cancel();
+        if ((options & 8) && listener.lastPaused)
+            receiver.pauseFile(listener.lastPaused, i % 2);
+    }
+}
+
+// Replaced is fine, continued never.
+void checkStrangerNotContinued(const Workspace &w)
+{
+    QFile stranger(w.target + QStringLiteral("/stranger.bin.part"));
+    if (!stranger.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = stranger.readAll();
+    if (bytes.size() > Workspace::strangerBytes().size() && bytes.startsWith(Workspace::strangerBytes())) {
+        std::fprintf(stderr, "the receiver continued a stranger's .part file\n");
+        fail();
+    }
+}
+
+void checkOutsideUnchanged(const Workspace &w)
+{
+    const QMap<QString, QString> now = w.take();
+    if (now == w.snapshot)
+        return;
+    std::fprintf(stderr, "the receiver changed something outside its target folder:\n");
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (w.snapshot.value(it.key()) != it.value())
+            std::fprintf(stderr, "  now     %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
+    }
+    for (auto it = w.snapshot.cbegin(); it != w.snapshot.cend(); ++it) {
+        if (now.value(it.key()) != it.value())
+            std::fprintf(stderr, "  before  %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
+    }
+    fail();
 }
 
 } // namespace
@@ -116,65 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     Workspace &w = workspace();
     w.resetTarget();
-    const uint8_t options = data[0];
-
-    std::vector<std::pair<const char *, size_t>> messages;
-    for (size_t at = 1; at + 2 <= size;) {
-        size_t length = data[at] | (size_t(data[at + 1]) << 8);
-        at += 2;
-        length = std::min(length, size - at);
-        messages.emplace_back(reinterpret_cast<const char *>(data + at), length);
-        at += length;
-    }
-
-    {
-        MemoryPipe pipe;
-        QuietListener listener;
-        FTReceiver receiver(pipe.end(MemoryPipe::ReceiverSide), &listener);
-        if (options & 16)
-            receiver.offerExtensions(FTExtensions::Verify | FTExtensions::Resume);
-        if (options & 1)
-            receiver.start(lib(w.target + QStringLiteral("/single.bin")), false);
-        else
-            receiver.start(lib(w.target), true);
-        if (options & 32)
-            receiver.holdPartials({"held.bin", "whole.bin", "link\\victim", "filelink", "..\\outside\\victim",
-                                   "sub\\up\\victim"});
-        if (options & 4)
-            receiver.pauseAll(true);
-        IFileTransferCommunicator *peer = pipe.end(MemoryPipe::SenderSide);
-        for (size_t i = 0; i < messages.size(); ++i) {
-            peer->send(messages[i].first, messages[i].second, false);
-            receiver.receivePump();
-            if ((options & 2) && i == messages.size() / 2)
-                receiver.cancel();
-            if ((options & 8) && listener.lastPaused)
-                receiver.pauseFile(listener.lastPaused, i % 2);
-        }
-    }
-
-    // Replaced is fine, continued never.
-    QFile stranger(w.target + QStringLiteral("/stranger.bin.part"));
-    if (stranger.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = stranger.readAll();
-        if (bytes.size() > Workspace::strangerBytes().size() && bytes.startsWith(Workspace::strangerBytes())) {
-            std::fprintf(stderr, "the receiver continued a stranger's .part file\n");
-            std::abort();
-        }
-    }
-
-    const QMap<QString, QString> now = w.take();
-    if (now != w.snapshot) {
-        std::fprintf(stderr, "the receiver changed something outside its target folder:\n");
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (w.snapshot.value(it.key()) != it.value())
-                std::fprintf(stderr, "  now     %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
-        }
-        for (auto it = w.snapshot.cbegin(); it != w.snapshot.cend(); ++it) {
-            if (now.value(it.key()) != it.value())
-                std::fprintf(stderr, "  before  %s %s\n", qPrintable(it.key()), qPrintable(it.value()));
-        }
-        std::abort();
-    }
+    feedReceiver(w, data[0], splitMessages(data + 1, size - 1));
+    checkStrangerNotContinued(w);
+    checkOutsideUnchanged(w);
     return 0;
 }

@@ -8,18 +8,17 @@
 //   option bit 0: the sender offers resume as well as verification
 //   option bit 1: the receiver's answers come before the sender's first pump
 #include "transferengine/filedigest.h"
+#include "fuzzmessages.h"
 #include "quietlistener.h"
+#include "scratchfolder.h"
 #include "transferengine/fileinfo.h"
 #include "transferengine/ftextensions.h"
 #include "transferengine/ftpacket.h"
 #include "transferengine/ftsender.h"
 #include "transferengine/memorypipe.h"
 
-#include <lib_qelvan/filesystem.h>
-
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,13 +30,8 @@
 
 namespace {
 
-std::string lib(const QString &path)
-{
-    return qelvan::fs::fromSystemPath(QFile::encodeName(path).toStdString());
-}
-
 struct Source {
-    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/sender-fuzz-XXXXXX")};
+    ScratchFolder folder{"sender-fuzz"};
     std::map<std::string, QByteArray> files;
 
     Source()
@@ -60,7 +54,7 @@ struct Source {
         std::vector<FileInfo> list;
         for (const auto &file : files) {
             FileInfo info;
-            info.localPath = lib(folder.path() + QLatin1Char('/') + QString::fromStdString(file.first));
+            info.localPath = folder.libraryPath(QString::fromStdString(file.first));
             info.relativePath = file.first;
             info.size = file.second.size();
             list.push_back(info);
@@ -78,41 +72,34 @@ Source &source()
 [[noreturn]] void fail(const char *what, const std::string &name, uint64_t position)
 {
     std::fprintf(stderr, "%s: %s at %llu\n", what, name.c_str(), static_cast<unsigned long long>(position));
+    source().folder.remove();
     std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// The offers a sender could rightly follow: those before the first announcement.
+class RightfulOffers final
 {
-    if (size < 1)
-        return 0;
-    Source &files = source();
-    const uint8_t options = data[0];
-    std::vector<std::vector<char>> messages;
-    for (size_t at = 1; at + 2 <= size;) {
-        size_t length = data[at] | (size_t(data[at + 1]) << 8);
-        at += 2;
-        length = std::min(length, size - at);
-        messages.emplace_back(reinterpret_cast<const char *>(data + at), reinterpret_cast<const char *>(data + at + length));
-        at += length;
+public:
+    RightfulOffers(const Source &files, const std::vector<FuzzMessage> &messages) : files(files)
+    {
+        for (const FuzzMessage &message : messages) {
+            FTPacket packet;
+            packet.decode(message.data, message.size);
+            if (packet.type == FTPacket::Announcement)
+                break;
+            if (packet.type == FTPacket::PartialOffer && packet.data && packet.dataLength == 16)
+                offers.push_back(packet);
+        }
     }
 
-    // The offers a sender could rightly follow: those before the first announcement.
-    std::vector<FTPacket> offers;
-    for (const std::vector<char> &message : messages) {
-        FTPacket packet;
-        packet.decode(message.data(), message.size());
-        if (packet.type == FTPacket::Announcement)
-            break;
-        if (packet.type == FTPacket::PartialOffer && packet.data && packet.dataLength == 16)
-            offers.push_back(packet);
-    }
-    const auto offered = [&](const std::string &name, uint64_t position) {
+    // Whether an offer named this position of the file and the digest of its bytes up to it.
+    bool covers(const std::string &name, uint64_t position) const
+    {
+        const auto file = files.files.find(name);
+        if (file == files.files.end() || position > static_cast<uint64_t>(file->second.size()))
+            return false;
         for (const FTPacket &offer : offers) {
-            const auto file = files.files.find(name);
-            if (offer.name != name || offer.position != position || file == files.files.end()
-                || position > static_cast<uint64_t>(file->second.size()))
+            if (offer.name != name || offer.position != position)
                 continue;
             FileDigest digest;
             digest.add(0, file->second.constData(), static_cast<size_t>(position), std::string());
@@ -121,7 +108,69 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return true;
         }
         return false;
-    };
+    }
+
+private:
+    const Source &files;
+    std::vector<FTPacket> offers;
+};
+
+// Checks every packet the sender sent since the last call.
+class SentPacketChecker final
+{
+public:
+    SentPacketChecker(const Source &files, const RightfulOffers &offers, IFileTransferCommunicator *receiverEnd)
+        : files(files), offers(offers), receiverEnd(receiverEnd)
+    {
+    }
+
+    void checkSent()
+    {
+        while (receiverEnd->receive(sent, true) > 0) {
+            FTPacket packet;
+            packet.decode(sent.data(), sent.size());
+            if (FTPacket::isFileType(packet.type))
+                checkFilePacket(packet);
+        }
+    }
+
+private:
+    void checkFilePacket(const FTPacket &packet)
+    {
+        if (packet.type & FTPacket::Header) {
+            const bool known = started.count(packet.fileID) > 0;
+            started[packet.fileID] = packet.name;
+            if (!known && packet.position > 0 && !offers.covers(packet.name, packet.position))
+                fail("a file started past bytes the receiver was not shown to hold", packet.name, packet.position);
+        }
+        const auto name = started.find(packet.fileID);
+        if (name == started.end())
+            fail("a file packet before the file's header", std::string(), packet.position);
+        if (!(packet.type & FTPacket::Data) || !packet.data)
+            return;
+        const QByteArray &bytes = files.files.at(name->second);
+        if (packet.position + packet.dataLength > static_cast<uint64_t>(bytes.size())
+            || std::memcmp(bytes.constData() + packet.position, packet.data, packet.dataLength) != 0)
+            fail("data that are not the file's own bytes at their position", name->second, packet.position);
+    }
+
+    const Source &files;
+    const RightfulOffers &offers;
+    IFileTransferCommunicator *receiverEnd;
+    std::map<uint64_t, std::string> started; // fileID -> name
+    std::vector<char> sent;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const Source &files = source();
+    const uint8_t options = data[0];
+    const std::vector<FuzzMessage> messages = splitMessages(data + 1, size - 1);
+    const RightfulOffers offers(files, messages);
 
     MemoryPipe pipe;
     QuietListener listener;
@@ -130,47 +179,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sender.offerExtensions(FTExtensions::Verify | ((options & 1) ? FTExtensions::Resume : 0));
     sender.start(files.entries());
     IFileTransferCommunicator *receiverEnd = pipe.end(MemoryPipe::ReceiverSide);
-
-    std::map<uint64_t, std::string> started; // fileID -> name
-    std::vector<char> sent;
-    const auto check = [&] {
-        while (receiverEnd->receive(sent, true) > 0) {
-            FTPacket packet;
-            packet.decode(sent.data(), sent.size());
-            if (!FTPacket::isFileType(packet.type))
-                continue;
-            if (packet.type & FTPacket::Header) {
-                const bool known = started.count(packet.fileID) > 0;
-                started[packet.fileID] = packet.name;
-                if (!known && packet.position > 0 && !offered(packet.name, packet.position))
-                    fail("a file started past bytes the receiver was not shown to hold", packet.name, packet.position);
-            }
-            const auto name = started.find(packet.fileID);
-            if (name == started.end())
-                fail("a file packet before the file's header", std::string(), packet.position);
-            if (!(packet.type & FTPacket::Data) || !packet.data)
-                continue;
-            const QByteArray &bytes = files.files.at(name->second);
-            if (packet.position + packet.dataLength > static_cast<uint64_t>(bytes.size())
-                || std::memcmp(bytes.constData() + packet.position, packet.data, packet.dataLength) != 0)
-                fail("data that are not the file's own bytes at their position", name->second, packet.position);
-        }
-    };
+    SentPacketChecker checker(files, offers, receiverEnd);
 
     if (!(options & 2))
         sender.sendPump(4);
-    for (const std::vector<char> &message : messages) {
-        receiverEnd->send(message.data(), message.size(), true);
+    for (const FuzzMessage &message : messages) {
+        receiverEnd->send(message.data, message.size, true);
         while (sender.receivePump() > 0) {
         }
         sender.sendPump(4);
-        check();
+        checker.checkSent();
         tick += 300;
     }
     for (int i = 0; i < 64; ++i) {
         tick += 300;
         sender.sendPump(8);
-        check();
+        checker.checkSent();
     }
     return 0;
 }

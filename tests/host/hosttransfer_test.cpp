@@ -7,6 +7,7 @@
 #include "profilecertificate.h"
 #include "tlssession.h"
 #include "testfiles.h"
+#include "twohosts.h"
 #include "wireformat.h"
 
 #include <QDateTime>
@@ -288,7 +289,7 @@ QByteArray floodRequest(const QByteArray &sessionId, int count)
     return document + "</files></xml>";
 }
 
-class HostTransfer : public ::testing::Test
+class HostTransfer : public TwoHosts
 {
 protected:
     void SetUp() override
@@ -331,12 +332,7 @@ protected:
         return identity;
     }
 
-    QString path(const QString &name) const { return work.filePath(name); }
     QString rosterPath() const { return work.filePath(QStringLiteral("roster.json")); }
-    QString received(const QString &relative) const
-    {
-        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
-    }
     QStringList hostArguments(const char *user, const char *profile) const
     {
         return {QStringLiteral("--roster"), rosterPath(), QStringLiteral("--user"), QString::fromLatin1(user),
@@ -351,11 +347,10 @@ protected:
         alice.start(hostArguments("1001", "alice") + aliceExtra + QStringList{QStringLiteral("--send-to"), QStringLiteral("1002")}
                     + paths);
     }
-    std::string transcripts() { return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript()).toStdString(); }
-
-    QTemporaryDir work;
-    HostProcess alice;
-    HostProcess bob;
+    void startSending(const QStringList &bobExtra, const QStringList &aliceExtra, const QStringList &paths) override
+    {
+        startBoth(bobExtra, aliceExtra, paths);
+    }
 };
 
 TEST_F(HostTransfer, AFolderTreeArrivesByteForByteWithItsNamesAndTimes)
@@ -392,13 +387,8 @@ TEST_F(HostTransfer, AFolderTreeArrivesByteForByteWithItsNamesAndTimes)
 
 TEST_F(HostTransfer, ARejectedRequestWritesNothing)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
-    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
-    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
+    ASSERT_NO_FATAL_FAILURE(rejectTheRequest());
     EXPECT_TRUE(bob.hasLine(QStringLiteral("event: You rejected the file transfer"))) << transcripts();
-    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
 }
 
 TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
@@ -414,10 +404,6 @@ TEST_F(HostTransfer, ASingleFileIsSavedUnderAnotherName)
     EXPECT_EQ(readFile(target), bytes);
     EXPECT_EQ(filesUnder(path(QStringLiteral("chosen"))), QStringList{QStringLiteral("renamed.bin")});
 }
-
-// Slow enough that the transfer is still running when the test acts on it.
-const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
-constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
 
 TEST_F(HostTransfer, HostsBeyondLoopbackProveTheRosterSecretBothWays)
 {
@@ -660,17 +646,8 @@ class HostCancel : public HostTransfer, public ::testing::WithParamInterface<boo
 TEST_P(HostCancel, EitherSideCancelsARunningTransfer)
 {
     const bool bySender = GetParam();
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
-    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
-    HostProcess &canceller = bySender ? alice : bob;
-    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    canceller.write("click Cancel");
-    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
+    ASSERT_NO_FATAL_FAILURE(cancelARunningTransfer(bySender ? alice : bob));
     EXPECT_TRUE(alice.hasLine(QStringLiteral("transfer "))) << transcripts();
-    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
-    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, HostCancel, ::testing::Bool(),
@@ -680,16 +657,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, HostCancel, ::testing::Bool(),
 
 TEST_F(HostTransfer, APausedTransferResumesAndCompletes)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
-    startBoth({}, slowLink, {path(QStringLiteral("big.bin"))});
-    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    EXPECT_EQ(alice.finish(), 0) << transcripts();
-    EXPECT_EQ(bob.finish(), 0) << transcripts();
-    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+    pauseAndResume();
 }
 
 TEST_F(HostTransfer, OneFilePausedAndResumedCompletesWithTheOthers)
@@ -866,6 +834,13 @@ protected:
         }
         return false;
     }
+
+    // The steps of the test that kills a receiver and sends the same selection again.
+    void startResumableSend(const QString &runFolder, QString &session);
+    void killBobAtSixtyPercent(const QString &part, qint64 &heldAtKill);
+    void checkTreeAndTamperOne(std::vector<ino_t> &inodes);
+    void sendAgainTo(HostProcess &bobAgain, CapturingRelay &capture, const QString &runFolder, const QString &session);
+    void expectTreeKeptBut(const std::vector<ino_t> &inodes, int tampered);
 };
 
 TEST_F(HostOutcome, ANameHoldingABackslashFailsAloneAndEveryOtherFileArrives)
@@ -1436,68 +1411,70 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
+// What the resume test sends twice: a tree of small files, one of which the receiver later
+// holds as a stranger's ".part", and a big file in a folder of its own.
+constexpr qint64 ResumeBigSize = 200 * 1024 * 1024;
+constexpr int ResumeTreeFiles = 1000;
+constexpr int ResumeTampered = 7;
+
+QString resumeTreeName(int i)
+{
+    return QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+qint64 resumeTreeSize(int i)
+{
+    return i == ResumeTampered ? qint64(100000) : qint64(100 + 7 * i);
+}
+
 } // namespace
 
-// A receiver killed at 60% of a big file, after a tree of small ones: restarted and sent
-// the same selection again, it gets only what it lacks. The tree's files stay as they are,
-// the big file goes on from its ".part", and a recorded ".part" whose bytes differ from the
-// sender's is sent from the start; everything ends byte for byte and verified.
-TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
+void HostOutcome::startResumableSend(const QString &runFolder, QString &session)
 {
-    constexpr qint64 BigSize = 200 * 1024 * 1024;
-    constexpr int TreeFiles = 1000;
-    constexpr int Tampered = 7;
-    const QString many = path(QStringLiteral("many"));
-    const QString big = path(QStringLiteral("zbig/big.bin"));
-    const auto treeName = [](int i) { return QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')); };
-    const auto treeSize = [](int i) { return i == Tampered ? qint64(100000) : qint64(100 + 7 * i); };
-    for (int i = 0; i < TreeFiles; ++i)
-        ASSERT_TRUE(writeFile(many + QLatin1Char('/') + treeName(i), patternBytes(treeSize(i), i)));
-    const QByteArray bigBytes = patternBytes(BigSize, 4242);
-    ASSERT_TRUE(writeFile(big, bigBytes));
-
     bob.start(hostArguments("1002", "bob"));
     const QString listening = bob.waitForLine(QStringLiteral("listening "));
     ASSERT_FALSE(listening.isEmpty()) << bob.transcript().toStdString();
-    const QString runFolder = path(QStringLiteral("alice-run"));
     publishPort(runFolder, "bob-1", static_cast<quint16>(listening.mid(10).toUInt()));
     alice.start(hostArguments("1001", "alice")
                 + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--keep-running"),
                               QStringLiteral("--rate-limit"), QStringLiteral("60000000"), QStringLiteral("--send-to"),
-                              QStringLiteral("1002"), many, path(QStringLiteral("zbig"))});
+                              QStringLiteral("1002"), path(QStringLiteral("many")), path(QStringLiteral("zbig"))});
     const QString started = alice.waitForLine(QStringLiteral("started "));
     ASSERT_FALSE(started.isEmpty()) << transcripts();
-    const QString session = started.section(QLatin1Char(' '), 1, 1);
+    session = started.section(QLatin1Char(' '), 1, 1);
+}
 
-    const QString part = received(QStringLiteral("zbig/big.bin.part"));
+void HostOutcome::killBobAtSixtyPercent(const QString &part, qint64 &heldAtKill)
+{
     QElapsedTimer clock;
     clock.start();
-    while (QFileInfo(part).size() < BigSize * 6 / 10 && clock.elapsed() < 120000)
+    while (QFileInfo(part).size() < ResumeBigSize * 6 / 10 && clock.elapsed() < 120000)
         QThread::msleep(5);
     bob.kill();
-    const qint64 heldAtKill = QFileInfo(part).size();
-    ASSERT_GE(QFileInfo(part).size(), BigSize * 6 / 10) << transcripts();
-    ASSERT_LT(QFileInfo(part).size(), BigSize) << transcripts();
+    heldAtKill = QFileInfo(part).size();
+    ASSERT_GE(QFileInfo(part).size(), ResumeBigSize * 6 / 10) << transcripts();
+    ASSERT_LT(QFileInfo(part).size(), ResumeBigSize) << transcripts();
     // Alice notices the loss in her own time: her line is waited for.
     const QString firstOutcome = alice.waitForLine(QStringLiteral("transfer ")).section(QLatin1Char(' '), 2);
     EXPECT_TRUE(firstOutcome == QLatin1String("offline") || firstOutcome == QLatin1String("failed")) << transcripts();
+}
 
-    // The tree arrived whole before the kill; one of its files is turned into a ".part"
-    // that is not what the sender has.
-    std::vector<ino_t> inodes;
-    for (int i = 0; i < TreeFiles; ++i) {
-        const QString arrived = received(QStringLiteral("many/") + treeName(i));
-        ASSERT_EQ(readFile(arrived), patternBytes(treeSize(i), i)) << i;
+void HostOutcome::checkTreeAndTamperOne(std::vector<ino_t> &inodes)
+{
+    for (int i = 0; i < ResumeTreeFiles; ++i) {
+        const QString arrived = received(QStringLiteral("many/") + resumeTreeName(i));
+        ASSERT_EQ(readFile(arrived), patternBytes(resumeTreeSize(i), i)) << i;
         inodes.push_back(inodeOf(arrived));
     }
-    const QString tampered = received(QStringLiteral("many/") + treeName(Tampered));
+    const QString tampered = received(QStringLiteral("many/") + resumeTreeName(ResumeTampered));
     ASSERT_TRUE(QFile::remove(tampered));
     ASSERT_TRUE(writeFile(tampered + QStringLiteral(".part"), patternBytes(61440, 99)));
+}
 
-    // Bob again, behind a relay that counts what crosses.
-    HostProcess bobAgain;
+void HostOutcome::sendAgainTo(HostProcess &bobAgain, CapturingRelay &capture, const QString &runFolder,
+                              const QString &session)
+{
     bobAgain.start(hostArguments("1002", "bob"));
-    CapturingRelay capture;
     ASSERT_TRUE(captureInFrontOfBob(bobAgain, capture, runFolder)) << bobAgain.transcript().toStdString();
     ASSERT_FALSE(alice.waitForLine(QStringLiteral("online 1002")).isEmpty()) << transcripts();
     QString answer;
@@ -1513,6 +1490,48 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
         << transcripts();
     alice.write("quit");
     alice.finish();
+}
+
+void HostOutcome::expectTreeKeptBut(const std::vector<ino_t> &inodes, int tampered)
+{
+    for (int i = 0; i < ResumeTreeFiles; ++i) {
+        const QString arrived = received(QStringLiteral("many/") + resumeTreeName(i));
+        ASSERT_EQ(readFile(arrived), patternBytes(resumeTreeSize(i), i)) << i;
+        if (i != tampered)
+            EXPECT_EQ(inodeOf(arrived), inodes[i]) << "a finished file was sent again: " << i;
+    }
+}
+
+// A receiver killed at 60% of a big file, after a tree of small ones: restarted and sent
+// the same selection again, it gets only what it lacks. The tree's files stay as they are,
+// the big file goes on from its ".part", and a recorded ".part" whose bytes differ from the
+// sender's is sent from the start; everything ends byte for byte and verified.
+TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
+{
+    constexpr qint64 BigSize = ResumeBigSize;
+    constexpr int TreeFiles = ResumeTreeFiles;
+    constexpr int Tampered = ResumeTampered;
+    for (int i = 0; i < TreeFiles; ++i)
+        ASSERT_TRUE(writeFile(path(QStringLiteral("many/") + resumeTreeName(i)), patternBytes(resumeTreeSize(i), i)));
+    const QByteArray bigBytes = patternBytes(BigSize, 4242);
+    ASSERT_TRUE(writeFile(path(QStringLiteral("zbig/big.bin")), bigBytes));
+
+    const QString runFolder = path(QStringLiteral("alice-run"));
+    QString session;
+    ASSERT_NO_FATAL_FAILURE(startResumableSend(runFolder, session));
+    const QString part = received(QStringLiteral("zbig/big.bin.part"));
+    qint64 heldAtKill = 0;
+    ASSERT_NO_FATAL_FAILURE(killBobAtSixtyPercent(part, heldAtKill));
+    // The tree arrived whole before the kill; one of its files is turned into a ".part"
+    // that is not what the sender has.
+    std::vector<ino_t> inodes;
+    ASSERT_NO_FATAL_FAILURE(checkTreeAndTamperOne(inodes));
+    const QString tampered = received(QStringLiteral("many/") + resumeTreeName(Tampered));
+
+    // Bob again, behind a relay that counts what crosses.
+    HostProcess bobAgain;
+    CapturingRelay capture;
+    ASSERT_NO_FATAL_FAILURE(sendAgainTo(bobAgain, capture, runFolder, session));
 
     const qint64 wire = capture.captured().size();
     std::cout << "[ figures  ] sent again: " << wire << " bytes on the wire for a " << BigSize << "-byte file of which "
@@ -1520,18 +1539,10 @@ TEST_F(HostOutcome, AKilledReceiverSentAgainGetsOnlyWhatItLacks)
     EXPECT_LT(wire, BigSize * 45 / 100) << "the big file was sent again from the start";
     EXPECT_TRUE(readFile(received(QStringLiteral("zbig/big.bin"))) == bigBytes);
     EXPECT_FALSE(QFileInfo::exists(part));
-    for (int i = 0; i < TreeFiles; ++i) {
-        const QString arrived = received(QStringLiteral("many/") + treeName(i));
-        ASSERT_EQ(readFile(arrived), patternBytes(treeSize(i), i)) << i;
-        if (i != Tampered)
-            EXPECT_EQ(inodeOf(arrived), inodes[i]) << "a finished file was sent again: " << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectTreeKeptBut(inodes, Tampered));
     EXPECT_FALSE(QFileInfo::exists(tampered + QStringLiteral(".part")));
-    // The frame counts verified files through their rows, and whether the last file still finds
-    // its row depends on timing: 1000 or 1001 of the 1001 files.
-    const QString verified = bobAgain.waitForLine(QStringLiteral("verified "), 0);
-    EXPECT_TRUE(verified.endsWith(QStringLiteral(" %1 files").arg(TreeFiles))
-                || verified.endsWith(QStringLiteral(" %1 files").arg(TreeFiles + 1)))
+    // Guards a fault: a verified file that had lost its shared row to a later file went uncounted.
+    EXPECT_TRUE(bobAgain.waitForLine(QStringLiteral("verified "), 0).endsWith(QStringLiteral(" %1 files").arg(TreeFiles + 1)))
         << bobAgain.transcript().toStdString();
     EXPECT_FALSE(bobAgain.hasLine(QStringLiteral("content-mismatch ")));
 }

@@ -65,32 +65,49 @@ QString PrivateProsody::writeConfiguration()
         if (!root.mkpath(QString::fromLatin1(sub)))
             return QStringLiteral("cannot make %1").arg(QString::fromLatin1(sub));
     }
-    const QString certificate = caFile();
-    const QString key = work.filePath(QStringLiteral("certs/localhost.key"));
-    const QString made = run(QStringLiteral("openssl"),
-                             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                              QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                              QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                              QStringLiteral("subjectAltName=DNS:localhost,DNS:proxy.localhost"), QStringLiteral("-keyout"), key,
-                              QStringLiteral("-out"), certificate},
-                             60000);
+    const QString made = makeCertificate();
     if (!made.isEmpty())
         return made;
+    if (!writeProxyPlugin())
+        return QStringLiteral("cannot write the proxy plugin");
+    if (!writeText(work.filePath(QStringLiteral("prosody.cfg.lua")), configurationText()))
+        return QStringLiteral("cannot write the configuration");
+    return QString();
+}
+
+QString PrivateProsody::makeCertificate()
+{
+    const QString certificate = caFile();
+    const QString key = work.filePath(QStringLiteral("certs/localhost.key"));
+    return run(QStringLiteral("openssl"),
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=DNS:localhost,DNS:proxy.localhost"), QStringLiteral("-keyout"), key,
+                QStringLiteral("-out"), certificate},
+               60000);
+}
+
+bool PrivateProsody::writeProxyPlugin()
+{
     // The relay of this server version pauses after each read and, on resuming, waits for the
     // socket to become readable again: bytes the socket library had already buffered stay
     // there until more data comes that way. Read 1 MiB at a time, and on resuming hand on
     // what is buffered at once; large reads also let the relay keep up with a direct stream.
-    if (!writeText(work.filePath(QStringLiteral("plugins/mod_proxy65_readsize.lua")),
-                   "local server = require \"net.server\"\n"
-                   "local orig = server.link\n"
-                   "server.link = function(from, to)\n"
-                   "  orig(from, to, 1048576)\n"
-                   "  function to:ondrain()\n"
-                   "    from:resume()\n"
-                   "    if from.conn and from.conn:dirty() then from:onreadable() end\n"
-                   "  end\n"
-                   "end\n"))
-        return QStringLiteral("cannot write the proxy plugin");
+    return writeText(work.filePath(QStringLiteral("plugins/mod_proxy65_readsize.lua")),
+                     "local server = require \"net.server\"\n"
+                     "local orig = server.link\n"
+                     "server.link = function(from, to)\n"
+                     "  orig(from, to, 1048576)\n"
+                     "  function to:ondrain()\n"
+                     "    from:resume()\n"
+                     "    if from.conn and from.conn:dirty() then from:onreadable() end\n"
+                     "  end\n"
+                     "end\n");
+}
+
+QByteArray PrivateProsody::configurationText() const
+{
     const QByteArray d = work.path().toUtf8();
     QByteArray addresses = "\"127.0.0.1\"";
     for (const QString &address : qAsConst(extraAddresses))
@@ -118,9 +135,7 @@ QString PrivateProsody::writeConfiguration()
                               "VirtualHost \"localhost\"\n"
                               "Component \"proxy.localhost\" \"proxy65\"\n"
                               "  proxy65_address = \"" + advertisedProxy.toUtf8() + "\"\n";
-    if (!writeText(work.filePath(QStringLiteral("prosody.cfg.lua")), config))
-        return QStringLiteral("cannot write the configuration");
-    return QString();
+    return config;
 }
 
 bool PrivateProsody::waitForListening(int boundMs)

@@ -49,6 +49,10 @@ public:
 private:
     QString run(const QString &program, const QStringList &arguments, int boundMs);
     QString writeConfiguration();
+    // A self-signed certificate for localhost and the proxy; empty on success, otherwise why not.
+    QString makeCertificate();
+    bool writeProxyPlugin();
+    QByteArray configurationText() const;
     bool waitForListening(int boundMs);
     QString launch();
 

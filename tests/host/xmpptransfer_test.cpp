@@ -9,6 +9,7 @@
 #include "tlssession.h"
 #include "wireformat.h"
 #include "testfiles.h"
+#include "twohosts.h"
 #include "roster.h"
 #include "xmppaccount.h"
 #include "xmpptransport.h"
@@ -111,6 +112,38 @@ public:
     IqAnswer *answer = new IqAnswer;
 };
 
+// What a login sends before it opens a stream to another: the stream's sid, its session and
+// the certificate it will prove.
+QXmppMessage streamAnnouncement(const QString &to, const QString &sid, const QString &fingerprint)
+{
+    QXmppElement offer;
+    offer.setTagName(QStringLiteral("offer"));
+    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
+    offer.setAttribute(QStringLiteral("sid"), sid);
+    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
+    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    offer.setAttribute(QStringLiteral("fingerprint"), fingerprint);
+    QXmppMessage announcement;
+    announcement.setTo(to);
+    announcement.setExtensions({offer});
+    return announcement;
+}
+
+// The request that opens stream sid to `to` through one stream host.
+std::unique_ptr<QXmppByteStreamIq> streamOpen(const QString &to, const QString &sid, const QString &hostJid, quint16 port)
+{
+    auto open = std::make_unique<QXmppByteStreamIq>();
+    open->setType(QXmppIq::Set);
+    open->setTo(to);
+    open->setSid(sid);
+    QXmppByteStreamIq::StreamHost host;
+    host.setJid(hostJid);
+    host.setHost(QStringLiteral("127.0.0.1"));
+    host.setPort(port);
+    open->setStreamHosts({host});
+    return open;
+}
+
 // Two network namespaces, each joined to this machine by its own veth pair, that reach this
 // machine's addresses but not each other (nothing forwards between them).
 class SeparateNetworks
@@ -182,7 +215,7 @@ private:
 
 const QString Secret = QStringLiteral("pass-%1-7f3a");
 
-class XmppTransfer : public ::testing::Test
+class XmppTransfer : public TwoHosts
 {
 protected:
     void SetUp() override
@@ -202,12 +235,6 @@ protected:
         }
         ASSERT_TRUE(server.addContact(QStringLiteral("alice"), QStringLiteral("bob@localhost"), QStringLiteral("Bob")));
         ASSERT_TRUE(server.addContact(QStringLiteral("bob"), QStringLiteral("alice@localhost"), QStringLiteral("Alice")));
-    }
-
-    QString path(const QString &name) const { return work.filePath(name); }
-    QString received(const QString &relative) const
-    {
-        return work.filePath(QStringLiteral("bob/Documents/Received Files/") + relative);
     }
 
     // The account file of a login; extra holds further JSON members.
@@ -231,11 +258,12 @@ protected:
                 path(user), QStringLiteral("--timeout"), QStringLiteral("150")};
     }
 
-    void startBoth(const QStringList &bobExtra, const QByteArray &accountExtra, const QStringList &paths)
+    void startBoth(const QStringList &bobExtra, const QByteArray &accountExtra, const QStringList &paths,
+                   const QStringList &aliceExtra = {})
     {
         bob.start(hostArguments(QStringLiteral("bob"), accountExtra) + bobExtra);
         ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-        alice.start(hostArguments(QStringLiteral("alice"), accountExtra)
+        alice.start(hostArguments(QStringLiteral("alice"), accountExtra) + aliceExtra
                     + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost")} + paths);
     }
 
@@ -265,16 +293,21 @@ protected:
         return identity.fingerprint();
     }
 
-    std::string transcripts()
+    void startSending(const QStringList &bobExtra, const QStringList &aliceExtra, const QStringList &paths) override
     {
-        return ("alice:\n" + alice.transcript() + "\nbob:\n" + bob.transcript() + "\nserver:\n" + server.log())
-            .toStdString();
+        startBoth(bobExtra, QByteArray(), paths, aliceExtra);
     }
 
-    QTemporaryDir work;
+    std::string transcripts() override { return TwoHosts::transcripts() + "\nserver:\n" + server.log().toStdString(); }
+
+    // The hosts go before the server they are clients of.
+    void TearDown() override
+    {
+        alice.kill();
+        bob.kill();
+    }
+
     PrivateProsody server;
-    HostProcess alice;
-    HostProcess bob;
 };
 
 struct PathCase {
@@ -359,17 +392,8 @@ INSTANTIATE_TEST_SUITE_P(Proxies, XmppDeadCandidates,
 
 TEST_F(XmppTransfer, ARejectedRequestWritesNothing)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("tree/a.txt")), "a"));
-    startBoth({QStringLiteral("--answer"), QStringLiteral("reject")}, {}, {path(QStringLiteral("tree"))});
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
-    EXPECT_TRUE(alice.hasLine(QStringLiteral("event: Bob rejected the file transfer"))) << transcripts();
-    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("tree"))));
+    rejectTheRequest();
 }
-
-// Slow enough that the transfer is still running when the test acts on it.
-const QStringList slowLink{QStringLiteral("--rate-limit"), QStringLiteral("1000000")};
-constexpr qint64 SlowFileSize = 12 * 1000 * 1000;
 
 class XmppCancel : public XmppTransfer, public ::testing::WithParamInterface<bool>
 {
@@ -378,19 +402,7 @@ class XmppCancel : public XmppTransfer, public ::testing::WithParamInterface<boo
 TEST_P(XmppCancel, EitherSideCancelsARunningTransfer)
 {
     const bool bySender = GetParam();
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 3)));
-    bob.start(hostArguments(QStringLiteral("bob")));
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
-                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
-    HostProcess &canceller = bySender ? alice : bob;
-    ASSERT_FALSE(canceller.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    canceller.write("click Cancel");
-    ASSERT_EQ(canceller.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Cancel") << transcripts();
-    EXPECT_EQ(alice.finish(), 1) << transcripts();
-    EXPECT_EQ(bob.finish(), 1) << transcripts();
-    EXPECT_TRUE(canceller.hasLine(QStringLiteral("event: You canceled the transfer"))) << transcripts();
-    EXPECT_NE(readFile(received(QStringLiteral("big.bin"))), patternBytes(SlowFileSize, 3));
+    cancelARunningTransfer(bySender ? alice : bob);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, XmppCancel, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
@@ -399,28 +411,13 @@ INSTANTIATE_TEST_SUITE_P(Sides, XmppCancel, ::testing::Bool(), [](const ::testin
 
 TEST_F(XmppTransfer, APausedTransferResumesAndCompletes)
 {
-    ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(4 * 1000 * 1000, 4)));
-    bob.start(hostArguments(QStringLiteral("bob")));
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
-                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
-    ASSERT_FALSE(alice.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    alice.write("click Pause");
-    ASSERT_EQ(alice.waitForLine(QStringLiteral("clicked")).toStdString(), "clicked Pause") << transcripts();
-    EXPECT_EQ(alice.finish(), 0) << transcripts();
-    EXPECT_EQ(bob.finish(), 0) << transcripts();
-    EXPECT_EQ(readFile(received(QStringLiteral("big.bin"))), patternBytes(4 * 1000 * 1000, 4));
+    pauseAndResume();
 }
 
 TEST_F(XmppTransfer, AReceiverGoingOfflineEndsTheTransferOnTheSender)
 {
     ASSERT_TRUE(writeFile(path(QStringLiteral("big.bin")), patternBytes(SlowFileSize, 5)));
-    bob.start(hostArguments(QStringLiteral("bob")));
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("listening")).isEmpty()) << bob.transcript().toStdString();
-    alice.start(hostArguments(QStringLiteral("alice")) + slowLink
-                + QStringList{QStringLiteral("--send-to"), QStringLiteral("bob@localhost"), path(QStringLiteral("big.bin"))});
+    startSending({}, slowLink, {path(QStringLiteral("big.bin"))});
     ASSERT_FALSE(bob.waitForLine(QStringLiteral("notice: A file transfer with")).isEmpty()) << transcripts();
     bob.kill();
     EXPECT_EQ(alice.finish(), 1) << transcripts();
@@ -687,6 +684,67 @@ struct OpenerCase {
 
 class XmppStreamPeer : public XmppTransfer, public ::testing::WithParamInterface<OpenerCase>
 {
+protected:
+    // Alice's login offers a stream to bob, as her host would, from the test's own SOCKS
+    // server, and opens it; fd is then the stream's bare descriptor, which the test speaks on.
+    void openStreamToBob(const ProfileCertificate &announced, int &fd)
+    {
+        const QString own = QStringLiteral("alice@localhost/fake");
+        const QString bobLogin = QStringLiteral("bob@localhost/host");
+        ASSERT_TRUE(opener.logIn(server, own, Secret.arg(QStringLiteral("alice"))));
+        ASSERT_TRUE(socks.listen(0));
+        QObject::connect(&socks, &QXmppSocksServer::newConnection,
+                         [this](QTcpSocket *socket, const QString &, quint16) { reached = socket; });
+        opener.client.sendPacket(streamAnnouncement(bobLogin, StreamSid, QString::fromLatin1(announced.fingerprint())));
+        ASSERT_EQ(opener.ask(*streamOpen(bobLogin, StreamSid, own, socks.serverPort())).toStdString(), "result");
+        ASSERT_TRUE(pumpUntil([&] { return reached != nullptr; }));
+
+        const QByteArray opening = WireFormat::frame(WireFormat::packFields({"open", StreamSid.toUtf8()}));
+        ASSERT_EQ(reached->write(opening), opening.size());
+        ASSERT_TRUE(reached->waitForBytesWritten(5000));
+        fd = ::dup(static_cast<int>(reached->socketDescriptor()));
+        ASSERT_GE(fd, 0);
+        reached->abort();
+    }
+
+    // Answers the receiver's TLS handshake as the case says: with either certificate, or not at all.
+    void answerHandshake(int fd, const ProfileCertificate &announced, const ProfileCertificate &other)
+    {
+        if (GetParam().tls == OpenerTls::None) {
+            pollfd hello{fd, POLLIN, 0};
+            ASSERT_EQ(::poll(&hello, 1, 10000), 1) << "the receiver starts TLS";
+            char chunk[4096];
+            ASSERT_GT(::recv(fd, chunk, sizeof(chunk), 0), 0);
+            const QByteArray plain = WireFormat::frame(WireFormat::packFields({"hello"}));
+            ASSERT_EQ(::send(fd, plain.constData(), static_cast<size_t>(plain.size()), MSG_NOSIGNAL), plain.size());
+        } else {
+            TlsSession tls(GetParam().tls == OpenerTls::AnnouncedCertificate ? announced : other, fd, TlsSession::Role::Server);
+            ASSERT_TRUE(tls.isValid());
+            tls.handshake(10000);
+        }
+    }
+
+    // The receiver refused the stream, never used it, and closed its end (after a goodbye
+    // alert, when TLS got that far).
+    void expectRefusedAndClosed(int fd)
+    {
+        const QString refused = GetParam().tls == OpenerTls::None
+                                    ? QStringLiteral("did not complete TLS; refused")
+                                    : QStringLiteral("proved another certificate than its offer announced; refused");
+        EXPECT_TRUE(pumpUntil([&] { return bob.transcript().contains(refused); })) << bob.transcript().toStdString();
+        EXPECT_FALSE(bob.hasLine(QStringLiteral("encrypted s1"))) << bob.transcript().toStdString();
+        char chunk[4096];
+        pollfd closed{fd, POLLIN, 0};
+        ssize_t count = 1;
+        while (count > 0 && ::poll(&closed, 1, 10000) == 1)
+            count = ::recv(fd, chunk, sizeof(chunk), 0);
+        EXPECT_LE(count, 0);
+    }
+
+    const QString StreamSid = QStringLiteral("00112233445566778899aabbccddeeff");
+    TestClient opener;
+    QXmppSocksServer socks;
+    QTcpSocket *reached = nullptr;
 };
 
 TEST_P(XmppStreamPeer, AStreamIsUsedOnlyWhenThePartnerProvesTheAnnouncedCertificate)
@@ -698,76 +756,14 @@ TEST_P(XmppStreamPeer, AStreamIsUsedOnlyWhenThePartnerProvesTheAnnouncedCertific
     QString error;
     ASSERT_TRUE(announced.loadOrCreate(path(QStringLiteral("announced")), QStringLiteral("announced"), error));
     ASSERT_TRUE(other.loadOrCreate(path(QStringLiteral("other")), QStringLiteral("other"), error));
-
-    // Alice's login offers a stream to bob, as her host would, from the test's own SOCKS server.
-    TestClient opener;
-    const QString own = QStringLiteral("alice@localhost/fake");
-    const QString bobLogin = QStringLiteral("bob@localhost/host");
-    ASSERT_TRUE(opener.logIn(server, own, Secret.arg(QStringLiteral("alice"))));
-    QXmppSocksServer socks;
-    ASSERT_TRUE(socks.listen(0));
-    QTcpSocket *reached = nullptr;
-    QObject::connect(&socks, &QXmppSocksServer::newConnection,
-                     [&reached](QTcpSocket *socket, const QString &, quint16) { reached = socket; });
-    const QString sid = QStringLiteral("00112233445566778899aabbccddeeff");
-    QXmppElement offer;
-    offer.setTagName(QStringLiteral("offer"));
-    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
-    offer.setAttribute(QStringLiteral("sid"), sid);
-    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
-    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    offer.setAttribute(QStringLiteral("fingerprint"), QString::fromLatin1(announced.fingerprint()));
-    QXmppMessage announcement;
-    announcement.setTo(bobLogin);
-    announcement.setExtensions({offer});
-    opener.client.sendPacket(announcement);
-    QXmppByteStreamIq open;
-    open.setType(QXmppIq::Set);
-    open.setTo(bobLogin);
-    open.setSid(sid);
-    QXmppByteStreamIq::StreamHost host;
-    host.setJid(own);
-    host.setHost(QStringLiteral("127.0.0.1"));
-    host.setPort(socks.serverPort());
-    open.setStreamHosts({host});
-    ASSERT_EQ(opener.ask(open).toStdString(), "result");
-    ASSERT_TRUE(pumpUntil([&] { return reached != nullptr; }));
-
-    // The stream is through; from here the test speaks on the bare descriptor.
-    const QByteArray opening = WireFormat::frame(WireFormat::packFields({"open", sid.toUtf8()}));
-    ASSERT_EQ(reached->write(opening), opening.size());
-    ASSERT_TRUE(reached->waitForBytesWritten(5000));
-    const int fd = ::dup(static_cast<int>(reached->socketDescriptor()));
-    ASSERT_GE(fd, 0);
-    reached->abort();
-    if (GetParam().tls == OpenerTls::None) {
-        pollfd hello{fd, POLLIN, 0};
-        ASSERT_EQ(::poll(&hello, 1, 10000), 1) << "the receiver starts TLS";
-        char chunk[4096];
-        ASSERT_GT(::recv(fd, chunk, sizeof(chunk), 0), 0);
-        const QByteArray plain = WireFormat::frame(WireFormat::packFields({"hello"}));
-        ASSERT_EQ(::send(fd, plain.constData(), static_cast<size_t>(plain.size()), MSG_NOSIGNAL), plain.size());
-    } else {
-        TlsSession tls(GetParam().tls == OpenerTls::AnnouncedCertificate ? announced : other, fd, TlsSession::Role::Server);
-        ASSERT_TRUE(tls.isValid());
-        tls.handshake(10000);
-    }
+    int fd = -1;
+    ASSERT_NO_FATAL_FAILURE(openStreamToBob(announced, fd));
+    ASSERT_NO_FATAL_FAILURE(answerHandshake(fd, announced, other));
     const QString encrypted = QStringLiteral("encrypted s1 to ") + QString::fromLatin1(announced.fingerprint());
-    const QString refused = GetParam().tls == OpenerTls::None ? QStringLiteral("did not complete TLS; refused")
-                                                              : QStringLiteral("proved another certificate than its offer announced; refused");
-    if (GetParam().tls == OpenerTls::AnnouncedCertificate) {
+    if (GetParam().tls == OpenerTls::AnnouncedCertificate)
         EXPECT_TRUE(pumpUntil([&] { return bob.hasLine(encrypted); })) << bob.transcript().toStdString();
-    } else {
-        EXPECT_TRUE(pumpUntil([&] { return bob.transcript().contains(refused); })) << bob.transcript().toStdString();
-        EXPECT_FALSE(bob.hasLine(QStringLiteral("encrypted s1"))) << bob.transcript().toStdString();
-        // The receiver has closed its end (after a goodbye alert, when TLS got that far).
-        char chunk[4096];
-        pollfd closed{fd, POLLIN, 0};
-        ssize_t count = 1;
-        while (count > 0 && ::poll(&closed, 1, 10000) == 1)
-            count = ::recv(fd, chunk, sizeof(chunk), 0);
-        EXPECT_LE(count, 0);
-    }
+    else
+        expectRefusedAndClosed(fd);
     ::close(fd);
     bob.kill();
 }
@@ -830,38 +826,20 @@ TEST_F(XmppTransfer, DocumentsAndStreamOffersFromStrangersAreRefused)
     TestClient alice2;
     ASSERT_TRUE(alice2.logIn(server, QStringLiteral("alice@localhost/other"), Secret.arg(QStringLiteral("alice"))));
     const QString announced = QStringLiteral("0123456789abcdef0123456789abcdef");
-    const auto streamOpen = [&](const QString &sid) {
-        auto open = std::make_unique<QXmppByteStreamIq>();
-        open->setType(QXmppIq::Set);
-        open->setTo(bobLogin);
-        open->setSid(sid);
-        QXmppByteStreamIq::StreamHost host;
-        host.setJid(QStringLiteral("proxy.localhost"));
-        host.setHost(QStringLiteral("127.0.0.1"));
-        host.setPort(server.proxyPort());
-        open->setStreamHosts({host});
-        return open;
+    const auto throughProxy = [&](const QString &sid) {
+        return streamOpen(bobLogin, sid, QStringLiteral("proxy.localhost"), server.proxyPort());
     };
     // A stream nobody announced is refused, to a contact and to a stranger alike.
     const QString unknown = QStringLiteral("fedcba9876543210fedcba9876543210");
-    EXPECT_EQ(alice2.ask(*streamOpen(unknown)).toStdString(), "error");
-    EXPECT_EQ(mallory.ask(*streamOpen(unknown)).toStdString(), "error");
+    EXPECT_EQ(alice2.ask(*throughProxy(unknown)).toStdString(), "error");
+    EXPECT_EQ(mallory.ask(*throughProxy(unknown)).toStdString(), "error");
 
     // A stream the contact announced opens only for that very login.
-    QXmppElement offer;
-    offer.setTagName(QStringLiteral("offer"));
-    offer.setAttribute(QStringLiteral("xmlns"), QStringLiteral("urn:tavrin:ft-host:0"));
-    offer.setAttribute(QStringLiteral("sid"), announced);
-    offer.setAttribute(QStringLiteral("session"), QStringLiteral("s1"));
-    offer.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    offer.setAttribute(QStringLiteral("fingerprint"), QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB"));
-    QXmppMessage announcement;
-    announcement.setTo(bobLogin);
-    announcement.setExtensions({offer});
-    alice2.client.sendPacket(announcement);
-    EXPECT_EQ(mallory.ask(*streamOpen(announced)).toStdString(), "error");
-    EXPECT_EQ(alice2.ask(*streamOpen(announced)).toStdString(), "result") << "the offer was still open";
-    EXPECT_EQ(alice2.ask(*streamOpen(announced)).toStdString(), "error") << "an offer opens one stream";
+    alice2.client.sendPacket(
+        streamAnnouncement(bobLogin, announced, QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB")));
+    EXPECT_EQ(mallory.ask(*throughProxy(announced)).toStdString(), "error");
+    EXPECT_EQ(alice2.ask(*throughProxy(announced)).toStdString(), "result") << "the offer was still open";
+    EXPECT_EQ(alice2.ask(*throughProxy(announced)).toStdString(), "error") << "an offer opens one stream";
     bob.kill();
 }
 

@@ -27,6 +27,23 @@ std::unique_ptr<Worker> waiter(Monitor &monitor, int &result)
     return worker;
 }
 
+void notifyOnce(Monitor &monitor)
+{
+    monitor.lock();
+    monitor.notify();
+    monitor.unlock();
+}
+
+// What a waiter's wait returns when the monitor is notified while it waits.
+int resultOfNotifiedWaiter(Monitor &monitor)
+{
+    int result = -1;
+    auto worker = waiter(monitor, result);
+    notifyOnce(monitor);
+    worker->requestStop(true);
+    return result;
+}
+
 } // namespace
 
 TEST(Monitor, WaitByANonOwnerIsRefused)
@@ -46,13 +63,7 @@ TEST(Monitor, WaitByANonOwnerIsRefused)
 TEST(Monitor, NotifyWakesAWaiter)
 {
     Monitor monitor;
-    int result = -1;
-    auto worker = waiter(monitor, result);
-    monitor.lock();
-    monitor.notify();
-    monitor.unlock();
-    worker->requestStop(true);
-    EXPECT_EQ(result, Thread::WaitNotified);
+    EXPECT_EQ(resultOfNotifiedWaiter(monitor), Thread::WaitNotified);
 }
 
 TEST(Monitor, WaitersWokenInArrivalOrder)
@@ -78,9 +89,7 @@ TEST(Monitor, WaitersWokenInArrivalOrder)
     auto second = make(2);
     auto third = make(3);
     for (size_t woken = 1; woken <= 3; ++woken) {
-        monitor.lock();
-        monitor.notify();
-        monitor.unlock();
+        notifyOnce(monitor);
         std::unique_lock<std::mutex> guard(orderLock);
         orderChanged.wait(guard, [&] { return order.size() == woken; });
     }
@@ -108,13 +117,7 @@ TEST(Monitor, InterruptEndsAnInterruptibleWait)
 TEST(Monitor, NotifyWakesAnInterruptibleWait)
 {
     Monitor monitor(true);
-    int result = -1;
-    auto worker = waiter(monitor, result);
-    monitor.lock();
-    monitor.notify();
-    monitor.unlock();
-    worker->requestStop(true);
-    EXPECT_EQ(result, Thread::WaitNotified);
+    EXPECT_EQ(resultOfNotifiedWaiter(monitor), Thread::WaitNotified);
 }
 
 TEST(Monitor, WaitReleasesAndRetakesEveryLevel)

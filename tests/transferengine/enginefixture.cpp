@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "enginefixture.h"
 
+#include "testfiles.h"
+
 #include <lib_qelvan/filesystem.h>
 
 #include <QDir>
@@ -45,21 +47,12 @@ void EngineFixture::writeFile(const QString &path, const QByteArray &bytes)
 
 QByteArray EngineFixture::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
+    return TestFiles::readFile(path);
 }
 
 QByteArray EngineFixture::pattern(qint64 size, int seed)
 {
-    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
-    uint32_t state = 2166136261u ^ static_cast<uint32_t>(seed);
-    for (qint64 i = 0; i < size; ++i) {
-        state = state * 1664525u + 1013904223u;
-        bytes[static_cast<int>(i)] = static_cast<char>(state >> 24);
-    }
-    return bytes;
+    return TestFiles::patternBytes(size, seed);
 }
 
 QStringList EngineFixture::listTree(const QString &dir)

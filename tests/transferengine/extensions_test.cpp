@@ -18,6 +18,7 @@ using R = RecordingListener;
 constexpr auto SenderSide = MemoryPipe::SenderSide;
 constexpr auto ReceiverSide = MemoryPipe::ReceiverSide;
 constexpr uint64_t Verify = FTExtensions::Verify;
+constexpr uint64_t Resume = FTExtensions::Resume;
 
 FileDigest::Value digestOf(const QByteArray &bytes)
 {
@@ -38,6 +39,8 @@ struct Rig {
         pipe.setTap([this](MemoryPipe::Side from, const char *data, size_t length) {
             messages[from].emplace_back(data, data + length);
         });
+        senderEvents.onStarted = [this](FileManager *f) { senderFiles.push_back(f); };
+        receiverEvents.onStarted = [this](FileManager *f) { receiverFiles.push_back(f); };
     }
 
     // Runs to the end; a sender waiting for a partner that never speaks is let go by time.
@@ -81,6 +84,8 @@ struct Rig {
     FTSender sender;
     FTReceiver receiver;
     std::vector<std::vector<char>> messages[2];
+    std::vector<FileManager *> senderFiles; // in the order they started
+    std::vector<FileManager *> receiverFiles;
 };
 
 class Extensions : public EngineFixture
@@ -126,8 +131,218 @@ protected:
         return packet;
     }
 
+    FTPacket acknowledgement(uint64_t fileID, uint64_t position = 0) const
+    {
+        FTPacket packet;
+        packet.type = FTPacket::Acknowledgement;
+        packet.fileID = fileID;
+        packet.position = position;
+        return packet;
+    }
+
+    FTPacket contentMismatch(uint64_t fileID) const
+    {
+        FTPacket packet;
+        packet.type = FTPacket::Error;
+        packet.fileID = fileID;
+        packet.errorType = IFileTransferManagerListener::ContentMismatch;
+        return packet;
+    }
+
+    FTPacket partialOffer(const std::string &name, uint64_t position, const FileDigest::Value &digest)
+    {
+        FTPacket packet;
+        packet.type = FTPacket::PartialOffer;
+        packet.name = name;
+        packet.position = position;
+        dataKeeper.push_back(QByteArray(reinterpret_cast<const char *>(digest.data()), 16));
+        packet.data = dataKeeper.back().constData();
+        packet.dataLength = 16;
+        return packet;
+    }
+
+    // Hands the receiver one file in one or two chunks, its digest (covering coveredDelta
+    // bytes more than the file) before the packet that ends it.
+    void sendFileWithDigest(uint64_t fileID, const QByteArray &content, const FileDigest::Value &value, int64_t coveredDelta)
+    {
+        const auto size = static_cast<uint64_t>(content.size());
+        if (content.isEmpty()) {
+            sendToReceiver(digestPacket(fileID, 0, value));
+            sendToReceiver(header(FTPacket::Header | FTPacket::EndOfFile, fileID, "f.bin", 0));
+            return;
+        }
+        sendToReceiver(header(FTPacket::Header | FTPacket::Data, fileID, "f.bin", size, 0, content.left(20480)));
+        sendToReceiver(digestPacket(fileID, size + coveredDelta, value));
+        sendToReceiver(header(FTPacket::Data | FTPacket::EndOfFile, fileID, std::string(), 0, 20480, content.mid(20480)));
+    }
+
+    // Pumps a lone receiver to its end; the sender's Finished arrives after the first pump.
+    void receiveToEnd(FTReceiver &engine)
+    {
+        for (int i = 0; i < 100 && !engine.isFinished(); ++i) {
+            while (engine.receivePump() > 0) {
+            }
+            if (i == 0) {
+                FTPacket finished;
+                finished.type = FTPacket::Finished;
+                sendToReceiver(finished);
+            }
+        }
+    }
+
+    // A lone sender, pumped as often as it takes to send what it can.
+    static void pumpAlone(FTSender &engine)
+    {
+        for (int i = 0; i < 10; ++i)
+            MemoryPipe::pump(&engine, nullptr);
+    }
+
+    // Takes what waits at one end of the pipe as that side's engine would; the wire log
+    // keeps it.
+    void drainAt(MemoryPipe::Side side)
+    {
+        std::vector<char> message;
+        while (pipe.end(side)->receive(message, side == ReceiverSide) > 0) {
+        }
+    }
+
+    // The receiver failed the file by its own check and told the sender why.
+    void expectMismatchReportedByReceiver()
+    {
+        const std::vector<R::Event> errors = receiverEvents.of(R::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].byLocal);
+        EXPECT_EQ(errors[0].seekPos, IFileTransferManagerListener::ContentMismatch);
+        const std::vector<WirePacket> answers = sentBy(ReceiverSide);
+        const auto error = std::find_if(answers.begin(), answers.end(), [](const WirePacket &p) { return p.type == FTPacket::Error; });
+        ASSERT_NE(error, answers.end());
+        EXPECT_EQ(error->errorType, IFileTransferManagerListener::ContentMismatch);
+    }
+
+    // How the partner of a sender of one two-chunk file answers.
+    enum class Partner { Announces, AcknowledgesFirst, Silent };
+    struct PartnerCase {
+        const char *name;
+        Partner partner;
+        bool contentMatched;
+        std::vector<uint8_t> types; // what the sender sent by the time it ended the file
+    };
+
+    static std::vector<PartnerCase> partnerCases()
+    {
+        const uint8_t first = FTPacket::Header | FTPacket::Data;
+        const uint8_t last = FTPacket::Data | FTPacket::EndOfFile;
+        return {
+            {"announces, content matched", Partner::Announces, true, {FTPacket::Announcement, first, FTPacket::FileDigest, last}},
+            {"announces, content differed", Partner::Announces, false, {FTPacket::Announcement, first, FTPacket::FileDigest, last}},
+            {"acknowledges first", Partner::AcknowledgesFirst, true, {FTPacket::Announcement, first, last}},
+            {"silent", Partner::Silent, true, {FTPacket::Announcement, first, last}},
+        };
+    }
+
+    // Offers a partner may send a sender of content as "f.bin", and where the sender starts.
+    struct Offer {
+        std::string name;
+        uint64_t position;
+        FileDigest::Value digest;
+    };
+    enum class When { BeforeAnnouncement, AfterAnnouncement };
+    struct HostileOffers {
+        const char *name;
+        std::vector<Offer> offers;
+        When when;
+        uint64_t partnerFeatures;
+        uint64_t from;
+    };
+
+    static std::vector<HostileOffers> hostileOffers(const QByteArray &content)
+    {
+        const FileDigest::Value first40960 = digestOf(content.left(40960));
+        return {
+            {"matching", {{"f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 40960},
+            {"past the file", {{"f.bin", 122880, digestOf(content)}}, When::BeforeAnnouncement, Verify | Resume, 0},
+            {"the whole file and more", {{"f.bin", 100001, digestOf(content)}}, When::BeforeAnnouncement, Verify | Resume, 0},
+            {"wrong digest", {{"f.bin", 40960, digestOf(content.left(40959))}}, When::BeforeAnnouncement, Verify | Resume, 0},
+            {"between chunks", {{"f.bin", 40000, digestOf(content.left(40000))}}, When::BeforeAnnouncement, Verify | Resume, 0},
+            {"a name not sent", {{"g.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 0},
+            {"climbing name", {{"..\\f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 0},
+            {"duplicate: the first counts",
+             {{"f.bin", 40960, first40960}, {"f.bin", 81920, digestOf(content.left(81920))}},
+             When::BeforeAnnouncement, Verify | Resume, 40960},
+            {"duplicate: a bad first is not replaced",
+             {{"f.bin", 20480, first40960}, {"f.bin", 40960, first40960}},
+             When::BeforeAnnouncement, Verify | Resume, 0},
+            {"after the announcement", {{"f.bin", 40960, first40960}}, When::AfterAnnouncement, Verify | Resume, 0},
+            {"partner without resume", {{"f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify, 0},
+        };
+    }
+
+    // One file of a broken transfer: the sender's content, what the receiver holds of it,
+    // and how the sender goes on with it.
+    struct HeldFile {
+        const char *name;
+        qint64 size;
+        QByteArray content;
+        QByteArray part;  // this side's ".part" file, if any
+        QByteArray whole; // the file under its own name, if any
+        bool recorded;
+        uint8_t firstType;
+        uint64_t from;
+    };
+
+    static std::vector<HeldFile> heldFiles()
+    {
+        const uint8_t fresh = FTPacket::Header | FTPacket::Data;
+        const uint8_t continued = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data;
+        const uint8_t confirmed = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::EndOfFile;
+        const QByteArray big = pattern(200000, 1);
+        const QByteArray done = pattern(30000, 2);
+        const QByteArray stranger = pattern(100000, 4);
+        return {
+            // 100000 bytes held: continued from the last whole chunk below, the rest cut off.
+            {"big.bin", 200000, big, big.left(100000), {}, true, continued, 81920},
+            {"done.bin", 30000, done, {}, done, true, confirmed, 30000},
+            {"changed.bin", 100000, pattern(100000, 3), pattern(50000, 9), {}, true, fresh, 0},
+            {"stranger.bin", 100000, stranger, stranger.left(61440), {}, false, fresh, 0},
+            {"part gone.bin", 30000, pattern(30000, 5), {}, {}, true, fresh, 0},
+        };
+    }
+
+    // Writes each file at the sender and what the receiver holds of it below target;
+    // recorded gets the names the receiver knows as its own.
+    std::vector<FileInfo> writeHeldFiles(const std::vector<HeldFile> &files, const QString &target,
+                                         std::vector<std::string> &recorded)
+    {
+        std::vector<FileInfo> entries;
+        for (const HeldFile &c : files) {
+            const QString name = QString::fromLatin1(c.name);
+            writeFile(src() + QLatin1Char('/') + name, c.content);
+            entries.push_back(fileEntry(src() + QLatin1Char('/') + name, c.name));
+            if (!c.part.isEmpty())
+                writeFile(target + QLatin1Char('/') + name + QStringLiteral(".part"), c.part);
+            if (!c.whole.isEmpty())
+                writeFile(target + QLatin1Char('/') + name, c.whole);
+            if (c.recorded)
+                recorded.push_back(c.name);
+        }
+        return entries;
+    }
+
     size_t sources = 0;
 };
+
+// The answers of a receiver to one file: the announcement, an acknowledgement per chunk
+// that counted, and an error with its reason in place of the last one when the content
+// differs.
+std::vector<uint8_t> answersToOneFile(bool hasData, bool completes)
+{
+    std::vector<uint8_t> expected = {FTPacket::Announcement};
+    if (hasData)
+        expected.push_back(FTPacket::Acknowledgement);
+    expected.push_back(completes ? FTPacket::Acknowledgement : FTPacket::Error);
+    expected.push_back(FTPacket::Finished);
+    return expected;
+}
 
 } // namespace
 
@@ -243,29 +458,9 @@ TEST_F(Extensions, ReceiverComparesTheDigestBeforeTheFileTakesItsName)
         if (c.flipDigest)
             value[7] ^= 0x01;
         sendToReceiver(announcement(Verify, c.partnerDigest));
-        const QByteArray first = content.left(20480);
-        const QByteArray rest = content.mid(20480);
-        if (c.size == 0) {
-            sendToReceiver(digestPacket(fileID, 0, value));
-            sendToReceiver(header(FTPacket::Header | FTPacket::EndOfFile, fileID, "f.bin", 0));
-        } else {
-            sendToReceiver(header(FTPacket::Header | FTPacket::Data, fileID, "f.bin", static_cast<uint64_t>(c.size), 0, first));
-            sendToReceiver(digestPacket(fileID, static_cast<uint64_t>(c.size + c.coveredDelta), value));
-            FTPacket last = header(FTPacket::Data | FTPacket::EndOfFile, fileID, std::string(), 0, 20480, rest);
-            sendToReceiver(last);
-        }
-        for (int i = 0; i < 100 && !engine.isFinished(); ++i) {
-            while (engine.receivePump() > 0) {
-            }
-            if (i == 0) {
-                FTPacket finished;
-                finished.type = FTPacket::Finished;
-                sendToReceiver(finished);
-            }
-        }
-        std::vector<char> answer;
-        while (pipe.end(SenderSide)->receive(answer, false) > 0) { // the receiver's answers, kept in wire
-        }
+        sendFileWithDigest(fileID, content, value, c.coveredDelta);
+        receiveToEnd(engine);
+        drainAt(SenderSide); // the receiver's answers, kept in wire
 
         const QString final = target + QStringLiteral("/f.bin");
         ASSERT_NE(file, nullptr);
@@ -273,26 +468,11 @@ TEST_F(Extensions, ReceiverComparesTheDigestBeforeTheFileTakesItsName)
         EXPECT_EQ(receiverEvents.count(R::Completed), c.completes ? 2u : 1u) << receiverEvents.dump();
         EXPECT_EQ(QFileInfo::exists(final), c.completes);
         EXPECT_FALSE(QFileInfo::exists(final + QStringLiteral(".part")));
-        if (c.completes) {
+        if (c.completes)
             EXPECT_TRUE(readFile(final) == content);
-        } else {
-            const std::vector<R::Event> errors = receiverEvents.of(R::Error);
-            ASSERT_EQ(errors.size(), 1u);
-            EXPECT_TRUE(errors[0].byLocal);
-            EXPECT_EQ(errors[0].seekPos, IFileTransferManagerListener::ContentMismatch);
-            const std::vector<WirePacket> answers = sentBy(ReceiverSide);
-            const auto error = std::find_if(answers.begin(), answers.end(), [](const WirePacket &p) { return p.type == FTPacket::Error; });
-            ASSERT_NE(error, answers.end());
-            EXPECT_EQ(error->errorType, IFileTransferManagerListener::ContentMismatch);
-        }
-        // The answers: the announcement, an acknowledgement per chunk that counted, and
-        // an error with its reason in place of the last one when the content differs.
-        std::vector<uint8_t> expected = {FTPacket::Announcement};
-        if (c.size > 0)
-            expected.push_back(FTPacket::Acknowledgement);
-        expected.push_back(c.completes ? FTPacket::Acknowledgement : FTPacket::Error);
-        expected.push_back(FTPacket::Finished);
-        EXPECT_EQ(typesSentBy(ReceiverSide), expected);
+        else
+            expectMismatchReportedByReceiver();
+        EXPECT_EQ(typesSentBy(ReceiverSide), answersToOneFile(c.size > 0, c.completes));
         ++fileID;
     }
 }
@@ -301,23 +481,9 @@ TEST_F(Extensions, ReceiverComparesTheDigestBeforeTheFileTakesItsName)
 // digest can go first; a partner that says nothing is taken for a plain one after a while.
 TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
 {
-    enum class Partner { Announces, AcknowledgesFirst, Silent };
-    struct Case {
-        const char *name;
-        Partner partner;
-        bool contentMatched;
-        std::vector<uint8_t> types;
-    };
     const uint8_t first = FTPacket::Header | FTPacket::Data;
-    const uint8_t last = FTPacket::Data | FTPacket::EndOfFile;
-    const Case cases[] = {
-        {"announces, content matched", Partner::Announces, true, {FTPacket::Announcement, first, FTPacket::FileDigest, last}},
-        {"announces, content differed", Partner::Announces, false, {FTPacket::Announcement, first, FTPacket::FileDigest, last}},
-        {"acknowledges first", Partner::AcknowledgesFirst, true, {FTPacket::Announcement, first, last}},
-        {"silent", Partner::Silent, true, {FTPacket::Announcement, first, last}},
-    };
     writeFile(src() + QStringLiteral("/two chunks.bin"), pattern(30000, 2));
-    for (const Case &c : cases) {
+    for (const PartnerCase &c : partnerCases()) {
         SCOPED_TRACE(c.name);
         wire.clear();
         senderEvents.events.clear();
@@ -326,18 +492,12 @@ TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
         FileManager *file = nullptr;
         senderEvents.onStarted = [&file](FileManager *f) { file = f; };
         engine.start({fileEntry(src() + QStringLiteral("/two chunks.bin"), "two chunks.bin")});
-        const auto pumpSender = [&engine] {
-            for (int i = 0; i < 10; ++i)
-                MemoryPipe::pump(&engine, nullptr);
-        };
-        pumpSender();
+        pumpAlone(engine);
         // The end waits: the partner has said nothing yet.
         ASSERT_EQ(typesSentBy(SenderSide), (std::vector<uint8_t>{FTPacket::Announcement, first}));
         ASSERT_NE(file, nullptr);
         const uint64_t fileID = file->fileID;
-        FTPacket ack;
-        ack.type = FTPacket::Acknowledgement;
-        ack.fileID = fileID;
+        FTPacket ack = acknowledgement(fileID);
         switch (c.partner) {
         case Partner::Announces:
             sendToSender(announcement(Verify));
@@ -348,12 +508,12 @@ TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
             break;
         case Partner::Silent:
             tick += FTSender::PartnerWaitLimit - 1;
-            pumpSender();
+            pumpAlone(engine);
             EXPECT_EQ(typesSentBy(SenderSide).size(), 2u);
             tick += 1;
             break;
         }
-        pumpSender();
+        pumpAlone(engine);
         EXPECT_EQ(typesSentBy(SenderSide), c.types);
         if (c.contentMatched) {
             if (c.partner == Partner::Silent)
@@ -361,13 +521,9 @@ TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
             ack.position = 20480;
             sendToSender(ack);
         } else {
-            FTPacket error;
-            error.type = FTPacket::Error;
-            error.fileID = fileID;
-            error.errorType = IFileTransferManagerListener::ContentMismatch;
-            sendToSender(error);
+            sendToSender(contentMismatch(fileID));
         }
-        pumpSender();
+        pumpAlone(engine);
         const std::vector<R::Event> errors = senderEvents.of(R::Error);
         EXPECT_EQ(senderEvents.count(R::Completed), c.contentMatched ? 1u : 0u) << senderEvents.dump();
         EXPECT_EQ(errors.size(), c.contentMatched ? 0u : 1u);
@@ -376,17 +532,13 @@ TEST_F(Extensions, SenderEndsAFileOnlyOnceItKnowsThePartner)
             EXPECT_EQ(errors[0].seekPos, IFileTransferManagerListener::ContentMismatch);
         }
         EXPECT_EQ(file->verified.load(), c.contentMatched && c.partner == Partner::Announces);
-        std::vector<char> drained;
-        while (pipe.end(ReceiverSide)->receive(drained, true) > 0) {
-        }
+        drainAt(ReceiverSide);
     }
 }
 
 // ---- resume: the receiver offers what it holds, the sender continues what matches
 
 namespace {
-
-constexpr uint64_t Resume = FTExtensions::Resume;
 
 // What the sender sent of each file, by name, from the messages on the wire.
 struct SentFile {
@@ -427,53 +579,13 @@ size_t offersFrom(const std::vector<std::vector<char>> &messages)
 // every file ends byte for byte and verified over its whole content.
 TEST_F(Extensions, ABrokenTransferContinuesWhatTheReceiverHoldsOfItsOwn)
 {
-    const uint8_t fresh = FTPacket::Header | FTPacket::Data;
-    const uint8_t continued = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data;
-    const uint8_t confirmed = FTPacket::Header | FTPacket::ResumeFlag | FTPacket::EndOfFile;
-    struct Case {
-        const char *name;
-        qint64 size;
-        QByteArray part;  // this side's ".part" file, if any
-        QByteArray whole; // the file under its own name, if any
-        bool recorded;
-        uint8_t firstType;
-        uint64_t from;
-    };
-    const QByteArray big = pattern(200000, 1);
-    const QByteArray done = pattern(30000, 2);
-    const QByteArray changed = pattern(100000, 3);
-    const QByteArray stranger = pattern(100000, 4);
-    const Case cases[] = {
-        // 100000 bytes held: continued from the last whole chunk below, the rest cut off.
-        {"big.bin", 200000, big.left(100000), {}, true, continued, 81920},
-        {"done.bin", 30000, {}, done, true, confirmed, 30000},
-        {"changed.bin", 100000, pattern(50000, 9), {}, true, fresh, 0},
-        {"stranger.bin", 100000, stranger.left(61440), {}, false, fresh, 0},
-        {"part gone.bin", 30000, {}, {}, true, fresh, 0},
-    };
-    const QByteArray contents[] = {big, done, changed, stranger, pattern(30000, 5)};
+    const std::vector<HeldFile> cases = heldFiles();
     const QString target = dst() + QStringLiteral("/resumed");
-    std::vector<FileInfo> entries;
     std::vector<std::string> recorded;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case &c = cases[i];
-        const QString name = QString::fromLatin1(c.name);
-        writeFile(src() + QLatin1Char('/') + name, contents[i]);
-        entries.push_back(fileEntry(src() + QLatin1Char('/') + name, c.name));
-        if (!c.part.isEmpty())
-            writeFile(target + QLatin1Char('/') + name + QStringLiteral(".part"), c.part);
-        if (!c.whole.isEmpty())
-            writeFile(target + QLatin1Char('/') + name, c.whole);
-        if (c.recorded)
-            recorded.push_back(c.name);
-    }
+    const std::vector<FileInfo> entries = writeHeldFiles(cases, target, recorded);
 
     Rig rig(Verify | Resume, Verify | Resume);
     rig.receiver.holdPartials(recorded);
-    std::vector<FileManager *> received;
-    rig.receiverEvents.onStarted = [&received](FileManager *f) { received.push_back(f); };
-    std::vector<FileManager *> sentFrom;
-    rig.senderEvents.onStarted = [&sentFrom](FileManager *f) { sentFrom.push_back(f); };
     rig.transfer(entries, lib(target));
     ASSERT_TRUE(rig.sender.isFinished() && rig.receiver.isFinished()) << rig.senderEvents.dump() << rig.receiverEvents.dump();
     EXPECT_EQ(rig.senderEvents.count(R::Error) + rig.receiverEvents.count(R::Error), 0u) << rig.receiverEvents.dump();
@@ -485,11 +597,10 @@ TEST_F(Extensions, ABrokenTransferContinuesWhatTheReceiverHoldsOfItsOwn)
     EXPECT_EQ(static_cast<uint8_t>(answers[3].at(0)), FTPacket::Announcement);
 
     const std::map<std::string, SentFile> sent = sentFiles(rig.messages[SenderSide]);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case &c = cases[i];
+    for (const HeldFile &c : cases) {
         SCOPED_TRACE(c.name);
         const QString final = target + QLatin1Char('/') + QString::fromLatin1(c.name);
-        EXPECT_TRUE(readFile(final) == contents[i]);
+        EXPECT_TRUE(readFile(final) == c.content);
         EXPECT_FALSE(QFileInfo::exists(final + QStringLiteral(".part")));
         ASSERT_EQ(sent.count(c.name), 1u);
         EXPECT_EQ(sent.at(c.name).firstType, c.firstType);
@@ -497,6 +608,8 @@ TEST_F(Extensions, ABrokenTransferContinuesWhatTheReceiverHoldsOfItsOwn)
         EXPECT_EQ(sent.at(c.name).dataBytes, static_cast<uint64_t>(c.size) - c.from) << "only what was missing is sent";
     }
     // Both sides verified; the receiver's bar at each file's end.
+    const std::vector<FileManager *> &received = rig.receiverFiles;
+    const std::vector<FileManager *> &sentFrom = rig.senderFiles;
     ASSERT_EQ(received.size(), std::size(cases));
     ASSERT_EQ(sentFrom.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -531,76 +644,31 @@ TEST_F(Extensions, HostileOffersNeverMakeTheSenderSkipBytes)
 {
     const QByteArray content = pattern(100000, 8);
     writeFile(src() + QStringLiteral("/f.bin"), content);
-    const FileDigest::Value first40960 = digestOf(content.left(40960));
-    struct Offer {
-        std::string name;
-        uint64_t position;
-        FileDigest::Value digest;
-    };
-    enum class When { BeforeAnnouncement, AfterAnnouncement };
-    struct Case {
-        const char *name;
-        std::vector<Offer> offers;
-        When when;
-        uint64_t partnerFeatures;
-        uint64_t from;
-    };
-    const Case cases[] = {
-        {"matching", {{"f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 40960},
-        {"past the file", {{"f.bin", 122880, digestOf(content)}}, When::BeforeAnnouncement, Verify | Resume, 0},
-        {"the whole file and more", {{"f.bin", 100001, digestOf(content)}}, When::BeforeAnnouncement, Verify | Resume, 0},
-        {"wrong digest", {{"f.bin", 40960, digestOf(content.left(40959))}}, When::BeforeAnnouncement, Verify | Resume, 0},
-        {"between chunks", {{"f.bin", 40000, digestOf(content.left(40000))}}, When::BeforeAnnouncement, Verify | Resume, 0},
-        {"a name not sent", {{"g.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 0},
-        {"climbing name", {{"..\\f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify | Resume, 0},
-        {"duplicate: the first counts",
-         {{"f.bin", 40960, first40960}, {"f.bin", 81920, digestOf(content.left(81920))}},
-         When::BeforeAnnouncement, Verify | Resume, 40960},
-        {"duplicate: a bad first is not replaced",
-         {{"f.bin", 20480, first40960}, {"f.bin", 40960, first40960}},
-         When::BeforeAnnouncement, Verify | Resume, 0},
-        {"after the announcement", {{"f.bin", 40960, first40960}}, When::AfterAnnouncement, Verify | Resume, 0},
-        {"partner without resume", {{"f.bin", 40960, first40960}}, When::BeforeAnnouncement, Verify, 0},
-    };
-    for (const Case &c : cases) {
+    for (const HostileOffers &c : hostileOffers(content)) {
         SCOPED_TRACE(c.name);
         wire.clear();
         FTSender engine(pipe.end(SenderSide), &senderEvents, [this] { return tick; });
         engine.offerExtensions(Verify | Resume);
         engine.start({fileEntry(src() + QStringLiteral("/f.bin"), "f.bin")});
-        const auto pumpSender = [&engine] {
-            for (int i = 0; i < 10; ++i)
-                MemoryPipe::pump(&engine, nullptr);
-        };
-        pumpSender();
+        pumpAlone(engine);
         // Nothing of the file goes before the receiver announced.
         ASSERT_EQ(typesSentBy(SenderSide), std::vector<uint8_t>{FTPacket::Announcement});
         const auto sendOffers = [&] {
-            for (const Offer &offer : c.offers) {
-                FTPacket packet;
-                packet.type = FTPacket::PartialOffer;
-                packet.name = offer.name;
-                packet.position = offer.position;
-                dataKeeper.push_back(QByteArray(reinterpret_cast<const char *>(offer.digest.data()), 16));
-                packet.data = dataKeeper.back().constData();
-                packet.dataLength = 16;
-                sendToSender(packet);
-            }
+            for (const Offer &offer : c.offers)
+                sendToSender(partialOffer(offer.name, offer.position, offer.digest));
         };
         if (c.when == When::BeforeAnnouncement)
             sendOffers();
         sendToSender(announcement(c.partnerFeatures));
         if (c.when == When::AfterAnnouncement)
             sendOffers();
-        pumpSender();
+        pumpAlone(engine);
         const std::vector<WirePacket> sent = sentBy(SenderSide);
         const auto firstFile = std::find_if(sent.begin(), sent.end(), [](const WirePacket &p) { return FTPacket::isFileType(p.type); });
         ASSERT_NE(firstFile, sent.end());
         EXPECT_EQ(firstFile->type, c.from ? FTPacket::Header | FTPacket::ResumeFlag | FTPacket::Data : FTPacket::Header | FTPacket::Data);
         EXPECT_EQ(firstFile->position, c.from);
-        std::vector<char> drained;
-        while (pipe.end(ReceiverSide)->receive(drained, true) > 0) {
-        }
+        drainAt(ReceiverSide);
     }
 }
 
@@ -650,9 +718,7 @@ TEST_F(Extensions, TheReceiverContinuesOnlyWhatItOfferedWhereItOfferedIt)
         EXPECT_TRUE(readFile(target + QStringLiteral("/own.bin.part")) == own.left(40960));
         EXPECT_TRUE(readFile(target + QStringLiteral("/stranger.bin.part")) == own.left(40960));
         EXPECT_TRUE(readFile(target + QStringLiteral("/whole.bin")) == whole);
-        std::vector<char> answer;
-        while (pipe.end(SenderSide)->receive(answer, false) > 0) {
-        }
+        drainAt(SenderSide);
         ++fileID;
     }
 }

@@ -48,6 +48,15 @@ protected:
         const auto types = typesSentBy(side);
         return static_cast<size_t>(std::count(types.begin(), types.end(), type));
     }
+    // The sender's user pauses the file and resumes it at once; then the transfer runs.
+    uint64_t pauseResumeAndRun(const std::string &name)
+    {
+        const uint64_t fileID = senderEvents.idOf(name);
+        sender->pauseFile(fileID, true, true);
+        sender->pauseFile(fileID, false, true);
+        run();
+        return fileID;
+    }
     void drain(FTSender *s, FTReceiver *r)
     {
         while (s && s->receivePump() > 0) {
@@ -55,6 +64,24 @@ protected:
         while (r && r->receivePump() > 0) {
         }
     }
+};
+
+// A pause made by the sender's user (false) or by the receiver's (true).
+class PausedBySide : public Sender, public ::testing::WithParamInterface<bool>
+{
+};
+
+std::string sideName(const ::testing::TestParamInfo<bool> &info)
+{
+    return info.param ? "ByReceiver" : "BySender";
+}
+
+class PauseOneFile : public PausedBySide
+{
+};
+
+class PauseAll : public PausedBySide
+{
 };
 
 } // namespace
@@ -104,14 +131,6 @@ TEST_F(Sender, WindowHoldsAt101UnacknowledgedDataPackets)
     EXPECT_TRUE(sender->isFinished());
     EXPECT_EQ(sender->unacknowledgedCount(), 0u);
 }
-
-namespace {
-
-class PauseOneFile : public Sender, public ::testing::WithParamInterface<bool>
-{
-};
-
-} // namespace
 
 // The paused file is continued only after every file not yet started, re-announced
 // with the resume flag at its next chunk; the finished packet waits for it.
@@ -176,18 +195,7 @@ TEST_P(PauseOneFile, ContinuesAfterNewFilesWithTheResumeFlag)
               2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Side, PauseOneFile, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "ByReceiver" : "BySender");
-                         });
-
-namespace {
-
-class PauseAll : public Sender, public ::testing::WithParamInterface<bool>
-{
-};
-
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Side, PauseOneFile, ::testing::Values(false, true), sideName);
 
 TEST_P(PauseAll, StopsDataAndKeepsAliveAtMostOncePer5000Ms)
 {
@@ -239,10 +247,7 @@ TEST_P(PauseAll, StopsDataAndKeepsAliveAtMostOncePer5000Ms)
     EXPECT_FALSE(all[1].paused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Side, PauseAll, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "ByReceiver" : "BySender");
-                         });
+INSTANTIATE_TEST_SUITE_P(Side, PauseAll, ::testing::Values(false, true), sideName);
 
 // Paused and resumed before a send step left it, the file is still the one being sent:
 // it must not also be queued for resumption and announced a second time.
@@ -252,10 +257,7 @@ TEST_F(Sender, FileResumedBeforeItWasLeftIsNotAnnouncedAgain)
     startTransfer({fileEntry(src() + QStringLiteral("/A"), "A")}, dst());
     ASSERT_GT(sender->sendPump(-1), 0);
     ASSERT_GT(sender->sendPump(-1), 0);
-    const uint64_t a = senderEvents.idOf("A");
-    sender->pauseFile(a, true, true);
-    sender->pauseFile(a, false, true);
-    run();
+    const uint64_t a = pauseResumeAndRun("A");
     EXPECT_EQ(headersOf(a), 1u);
     EXPECT_EQ(readFile(dst() + QStringLiteral("/A")), pattern(5 * 20480, 7));
     EXPECT_EQ(senderEvents.count(R::Completed), 2u); // the file, then the transfer
@@ -268,10 +270,7 @@ TEST_F(Sender, FileResumedWhileAwaitingAcknowledgementsIsNotAnnouncedAgain)
     writeFile(src() + QStringLiteral("/B"), pattern(100, 9));
     startTransfer({fileEntry(src() + QStringLiteral("/A"), "A"), fileEntry(src() + QStringLiteral("/B"), "B")}, dst());
     ASSERT_GT(sender->sendPump(-1), 0);
-    const uint64_t a = senderEvents.idOf("A");
-    sender->pauseFile(a, true, true);
-    sender->pauseFile(a, false, true);
-    run();
+    const uint64_t a = pauseResumeAndRun("A");
     EXPECT_EQ(headersOf(a), 1u);
     EXPECT_TRUE(sender->isFinished());
     EXPECT_EQ(readFile(dst() + QStringLiteral("/A")), pattern(100, 8));

@@ -32,6 +32,58 @@ public:
     const int fd;
 };
 
+bool isDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+// Sized once per read rather than grown entry by entry: less to copy, and less memory for
+// the folders waiting their turn.
+void reserveForRead(FolderListing &listing, const char *records, ssize_t got)
+{
+    size_t count = 0;
+    size_t nameBytes = 0;
+    for (ssize_t at = 0; at < got; ++count) {
+        const auto *found = reinterpret_cast<const dirent64 *>(records + at);
+        at += found->d_reclen;
+        nameBytes += std::strlen(found->d_name) + 1;
+    }
+    listing.entries.reserve(listing.entries.size() + count);
+    listing.names.reserve(listing.names.size() + nameBytes);
+}
+
+FolderListing::Entry appendName(FolderListing &listing, const char *name)
+{
+    FolderListing::Entry entry;
+    entry.nameOffset = static_cast<uint32_t>(listing.names.size());
+    entry.nameLength = static_cast<uint32_t>(std::strlen(name));
+    listing.names.append(name, entry.nameLength + 1);
+    return entry;
+}
+
+// The entry's type comes with its name: only a plain file (or an entry of a file system
+// that does not tell) needs a look of its own, for its size and time. A folder's own
+// identity is taken when it is opened. False when the type alone does not tell.
+bool kindFromType(unsigned char type, FolderListing::State::Kind &kind)
+{
+    switch (type) {
+    case DT_DIR:
+        kind = FolderListing::State::Folder;
+        return true;
+    case DT_LNK:
+        kind = FolderListing::State::Link;
+        return true;
+    case DT_FIFO:
+    case DT_SOCK:
+    case DT_CHR:
+    case DT_BLK:
+        kind = FolderListing::State::Special;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 FileIndexer::PathState FileIndexer::stateOf(const struct stat &st, std::string_view name)
@@ -79,52 +131,20 @@ void FileIndexer::listFolder(FolderListing &listing, std::vector<char> &buffer, 
         buffer.resize(listBufferSize);
     ssize_t got;
     while ((got = ::getdents64(folder.fd, buffer.data(), buffer.size())) > 0) {
-        // Sized once per read rather than grown entry by entry: less to copy, and less
-        // memory for the folders waiting their turn.
-        size_t count = 0;
-        size_t nameBytes = 0;
-        for (ssize_t at = 0; at < got; ++count) {
-            const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
-            at += found->d_reclen;
-            nameBytes += std::strlen(found->d_name) + 1;
-        }
-        listing.entries.reserve(listing.entries.size() + count);
-        listing.names.reserve(listing.names.size() + nameBytes);
+        reserveForRead(listing, buffer.data(), got);
         for (ssize_t at = 0; at < got;) {
             const auto *found = reinterpret_cast<const dirent64 *>(buffer.data() + at);
             at += found->d_reclen;
-            const char *name = found->d_name;
-            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            if (isDotOrDotDot(found->d_name))
                 continue;
-            FolderListing::Entry entry;
-            entry.nameOffset = static_cast<uint32_t>(listing.names.size());
-            entry.nameLength = static_cast<uint32_t>(std::strlen(name));
-            listing.names.append(name, entry.nameLength + 1);
-            // The entry's type comes with its name: only a plain file (or an entry of a
-            // file system that does not tell) needs a look of its own, for its size and
-            // time. A folder's own identity is taken when it is opened.
-            switch (found->d_type) {
-            case DT_DIR:
-                entry.state.kind = PathState::Folder;
-                break;
-            case DT_LNK:
-                entry.state.kind = PathState::Link;
-                break;
-            case DT_FIFO:
-            case DT_SOCK:
-            case DT_CHR:
-            case DT_BLK:
-                entry.state.kind = PathState::Special;
-                break;
-            default: {
+            FolderListing::Entry entry = appendName(listing, found->d_name);
+            if (!kindFromType(found->d_type, entry.state.kind)) {
                 if (abandon.load(std::memory_order_relaxed))
                     return;
                 struct stat st;
                 // A link is looked at, never through.
-                if (::fstatat(folder.fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                    entry.state = stateOf(st, std::string_view(name, entry.nameLength));
-                break;
-            }
+                if (::fstatat(folder.fd, found->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                    entry.state = stateOf(st, std::string_view(found->d_name, entry.nameLength));
             }
             listing.entries.push_back(entry);
         }

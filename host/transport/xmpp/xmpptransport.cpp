@@ -180,6 +180,23 @@ QByteArray XmppTransport::userIdFor(const QString &bareJid)
 bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
 {
     QXmppConfiguration configuration;
+    if (!configure(configuration, error))
+        return false;
+    const QString failure = awaitRoster(configuration, boundMs);
+    if (!failure.isEmpty()) {
+        error = failure;
+        client->disconnectFromServer();
+        return false;
+    }
+    ownKey = client->configuration().jid().toUtf8();
+    ownId = userIdFor(client->configuration().jidBare());
+    this->contacts = &contacts;
+    syncContacts();
+    return true;
+}
+
+bool XmppTransport::configure(QXmppConfiguration &configuration, QString &error) const
+{
     configuration.setJid(account.jid);
     configuration.setPassword(account.password);
     if (!account.host.isEmpty())
@@ -196,6 +213,11 @@ bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
         }
         configuration.setCaCertificates(authorities);
     }
+    return true;
+}
+
+QString XmppTransport::awaitRoster(const QXmppConfiguration &configuration, int boundMs)
+{
     auto *roster = client->findExtension<QXmppRosterManager>();
     QEventLoop wait;
     bool received = false;
@@ -220,16 +242,9 @@ bool XmppTransport::logIn(Roster &contacts, int boundMs, QString &error)
     disconnect(rosterDone);
     disconnect(sslDone);
     disconnect(errorDone);
-    if (!received) {
-        error = failure.isEmpty() ? QStringLiteral("no answer from the server in time") : failure;
-        client->disconnectFromServer();
-        return false;
-    }
-    ownKey = client->configuration().jid().toUtf8();
-    ownId = userIdFor(client->configuration().jidBare());
-    this->contacts = &contacts;
-    syncContacts();
-    return true;
+    if (received)
+        return QString();
+    return failure.isEmpty() ? QStringLiteral("no answer from the server in time") : failure;
 }
 
 void XmppTransport::syncContacts()
@@ -695,22 +710,7 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
     open->opened = std::make_shared<Opened>();
     const std::shared_ptr<Opened> opened = open->opened;
     QMetaObject::invokeMethod(
-        this,
-        handedOver([this, open, sessionId, version] {
-            QXmppElement element;
-            element.setTagName(QStringLiteral("offer"));
-            element.setAttribute(QStringLiteral("xmlns"), Namespace);
-            element.setAttribute(QStringLiteral("sid"), open->sid);
-            element.setAttribute(QStringLiteral("session"), QString::fromUtf8(sessionId));
-            element.setAttribute(QStringLiteral("version"), QString::fromUtf8(version));
-            element.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
-            QXmppMessage message;
-            message.setTo(open->partner);
-            message.setType(QXmppMessage::Normal);
-            message.setExtensions({element});
-            client->sendPacket(message);
-            offer(open);
-        }),
+        this, handedOver([this, open, sessionId, version] { sendOffer(open, sessionId, version); }),
         Qt::QueuedConnection);
     std::unique_lock<std::mutex> guard(opened->lock);
     if (!opened->ready.wait_for(guard, std::chrono::milliseconds(OfferTimeoutMs), [&] { return opened->done; })) {
@@ -719,23 +719,47 @@ qelvan::IModuleConnection *XmppTransport::openDataConnection(const QByteArray &p
     }
     if (opened->fd < 0)
         return nullptr;
+    return secureOutgoing(*opened, partnerLoginKey, sessionId);
+}
+
+void XmppTransport::sendOffer(const std::shared_ptr<Outgoing> &open, const QByteArray &sessionId,
+                              const QByteArray &version)
+{
+    QXmppElement element;
+    element.setTagName(QStringLiteral("offer"));
+    element.setAttribute(QStringLiteral("xmlns"), Namespace);
+    element.setAttribute(QStringLiteral("sid"), open->sid);
+    element.setAttribute(QStringLiteral("session"), QString::fromUtf8(sessionId));
+    element.setAttribute(QStringLiteral("version"), QString::fromUtf8(version));
+    element.setAttribute(QStringLiteral("fingerprint"), ownFingerprint());
+    QXmppMessage message;
+    message.setTo(open->partner);
+    message.setType(QXmppMessage::Normal);
+    message.setExtensions({element});
+    client->sendPacket(message);
+    offer(open);
+}
+
+qelvan::IModuleConnection *XmppTransport::secureOutgoing(const Opened &opened, const QByteArray &partnerLoginKey,
+                                                         const QByteArray &sessionId)
+{
     // This side answers the TLS handshake: the partner starts it once the stream is through,
     // so nothing may have come before it.
-    auto tls = std::make_unique<TlsSession>(*identity, opened->fd, TlsSession::Role::Server);
-    const bool secured = opened->leftover.isEmpty() && tls->isValid() && tls->handshake(HandshakeTimeoutMs);
+    auto tls = std::make_unique<TlsSession>(*identity, opened.fd, TlsSession::Role::Server);
+    const bool secured = opened.leftover.isEmpty() && tls->isValid() && tls->handshake(HandshakeTimeoutMs);
     const QByteArray fingerprint = secured ? tls->peerFingerprint() : QByteArray();
-    if (!secured || !ProfileCertificate::sameFingerprint(fingerprint, opened->remoteFingerprint)) {
+    if (!secured || !ProfileCertificate::sameFingerprint(fingerprint, opened.remoteFingerprint)) {
         qWarning("xmpp: the data connection to %s did not prove the certificate its answer announced; closed",
                  partnerLoginKey.constData());
         if (tls->isValid())
             tls->shutdown();
         tls.reset();
-        ::close(opened->fd);
+        ::close(opened.fd);
         return nullptr;
     }
     reportEncrypted(sessionId, fingerprint);
-    return new TcpModuleConnection(opened->fd, std::move(tls), fingerprint, sessionId.toStdString(),
-                                   opened->remoteVersion.toStdString(), QByteArray());
+    return new TcpModuleConnection(opened.fd, std::move(tls), fingerprint, sessionId.toStdString(),
+                                   opened.remoteVersion.toStdString(), QByteArray());
 }
 
 QString XmppTransport::ownFingerprint() const

@@ -20,6 +20,7 @@
 class QDomElement;
 class QTcpSocket;
 class QXmppClient;
+class QXmppConfiguration;
 class QXmppElement;
 class QXmppMessage;
 class QXmppPresence;
@@ -88,6 +89,11 @@ private:
     struct Outgoing;
     struct Incoming;
 
+    // The account's server, TLS required and checked against its authorities; false without
+    // a certificate in the named authority file.
+    bool configure(QXmppConfiguration &configuration, QString &error) const;
+    // Connects and waits at most boundMs for the roster; the reason it did not come, else empty.
+    QString awaitRoster(const QXmppConfiguration &configuration, int boundMs);
     void onConnected();
     void onDisconnected();
     void onMessage(const QXmppMessage &message);
@@ -113,6 +119,12 @@ private:
     // Counts the discovery questions still open; offers wait until none is.
     void discoveryStep(int change);
     QString sendDiscoveryIq(const QXmppIq &iq, std::function<void(const QDomElement &)> answer);
+    // Announces the data connection to the partner's login, then starts opening its stream.
+    void sendOffer(const std::shared_ptr<Outgoing> &outgoing, const QByteArray &sessionId, const QByteArray &version);
+    // TLS over the stream the partner opened; the connection only when the partner proves the
+    // certificate its answer announced, else the stream is closed.
+    qelvan::IModuleConnection *secureOutgoing(const Opened &opened, const QByteArray &partnerLoginKey,
+                                              const QByteArray &sessionId);
     void offer(const std::shared_ptr<Outgoing> &outgoing);
     void onOfferAnswer(const std::shared_ptr<Outgoing> &outgoing, const QDomElement &answer);
     void finishOutgoing(const std::shared_ptr<Outgoing> &outgoing, QTcpSocket *socket);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/filelocator.h"
 
+#include "desktoprecorder.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDesktopServices>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,18 +38,6 @@ public slots:
         folders = uris;
         emit called();
     }
-};
-
-// Receives what would go to the desktop instead.
-class DesktopRecorder final : public QObject
-{
-    Q_OBJECT
-public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 } // namespace

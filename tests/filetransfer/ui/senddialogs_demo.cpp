@@ -5,61 +5,29 @@
 #include "ui/filedirdialog.h"
 #include "ui/processingfilesdialog.h"
 
-#include "../testhost.h"
+#include "demoplugin.h"
 
 #include "plugincontext.h"
 #include "ui/transferdialog.h"
 #include "pluginapi/iplugin.h"
 #include "transferengine/fileindexer.h"
 
-#include "lib_qelvan/filesystem.h"
 #include "lib_qelvan/thread.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
 
-namespace qelvan {
-class TLSManager;
-}
-extern "C" IPlugin *createPlugin(qelvan::TLSManager *hostTls);
+namespace {
 
-int main(int argc, char **argv)
+// A tree with a long path, under the folder.
+void makeDeepTree(const QDir &dir)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    TestHost host;
-    host.dataFolder = dir.filePath(QStringLiteral("data")).toStdString();
-    host.documents = dir.path().toStdString();
-    host.addUser("alexandra", u"Alexandra Montgomery-Fitzgerald");
-    host.addUser("bo", u"Bo");
-    host.addUser("chen", u"Chen Wei");
-
-    QImage picture(64, 64, QImage::Format_ARGB32);
-    picture.fill(QColor(40, 110, 170));
-    QPainter painter(&picture);
-    painter.setBrush(QColor(240, 200, 150));
-    painter.drawEllipse(16, 8, 32, 32);
-    painter.drawEllipse(8, 40, 48, 40);
-    painter.end();
-    host.picture.setImage(picture.constBits(), picture.width(), picture.height());
-
-    IPlugin *plugin = createPlugin(nullptr);
-    plugin->setHost(&host);
-    // FT_DEMO_LANGUAGE=de shows the windows in another language, as the host would set it.
-    if (qEnvironmentVariableIsSet("FT_DEMO_LANGUAGE"))
-        plugin->setLanguage(qgetenv("FT_DEMO_LANGUAGE").constData());
-    plugin->onLogin();
-
-    // A tree with a long path.
     const QString deep = dir.filePath(QStringLiteral(
         "Projects/2026/quarterly reports/drafts and reviewed versions/figures for the regional sales meeting"));
     QDir().mkpath(deep);
@@ -68,7 +36,11 @@ int main(int argc, char **argv)
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray(37000 + i * 1000, 'x'));
     }
-    // Held once some files are found, until the demo ends.
+}
+
+// Holds the folder walk once some files are found, until the demo ends.
+void holdTheWalkHalfway()
+{
     auto examined = std::make_shared<std::atomic<int>>(0);
     FileIndexer::setExamineHookForTesting([examined](const std::string &) {
         if (examined->fetch_add(1) != 30)
@@ -76,6 +48,21 @@ int main(int argc, char **argv)
         while (!qelvan::Thread::currentThread()->stopRequested())
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    DemoPlugin demo;
+    demo.host.addUser("alexandra", u"Alexandra Montgomery-Fitzgerald");
+    demo.host.addUser("bo", u"Bo");
+    demo.host.addUser("chen", u"Chen Wei");
+    demo.drawPicture();
+    demo.start()->onLogin();
+    makeDeepTree(QDir(demo.dir.path()));
+    holdTheWalkHalfway();
 
     if (argc > 1 && QByteArray(argv[1]) == "manager")
         PluginContext::instance()->sessions.transferDialog()->hide();
@@ -88,12 +75,13 @@ int main(int argc, char **argv)
         FileDirDialog several({QStringLiteral("alexandra"), QStringLiteral("bo"), QStringLiteral("chen")});
         several.move(560, 10);
         several.show();
-        auto *progress = new ProcessingFilesDialog(dir.path(), {QStringLiteral("bo")});
+        auto *progress = new ProcessingFilesDialog(demo.dir.path(), {QStringLiteral("bo")});
         progress->move(10, 420);
-        progress->indexPaths({dir.filePath(QStringLiteral("Projects"))});
+        progress->indexPaths({demo.dir.filePath(QStringLiteral("Projects"))});
         exitCode = app.exec();
     }
-    plugin->shutdown();
+    // The walk is let go before its hook is.
+    demo.shutdown();
     FileIndexer::setExamineHookForTesting({});
     return exitCode;
 }

@@ -27,6 +27,27 @@ protected:
         settle();
         dialog()->updateTaskbarProgress();
     }
+
+    // Two sending transfers of one 1000-byte file each, started, and the taskbar they report to.
+    struct TwoOnTheTaskbar {
+        FTSession *a;
+        FTSession *b;
+        FileManager *fileA;
+        FileManager *fileB;
+        std::shared_ptr<RecordingTaskbar::Log> log;
+    };
+    TwoOnTheTaskbar startTwoOnTheTaskbar()
+    {
+        FTSession *a = startSending(makeEntries({1000}));
+        FTSession *b = startSending(makeEntries({1000}));
+        auto log = std::make_shared<RecordingTaskbar::Log>();
+        dialog()->setTaskbar(std::make_unique<RecordingTaskbar>(log));
+        FileManager *fileA = fileOf(a, 0);
+        FileManager *fileB = fileOf(b, 0);
+        onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileA); }, a);
+        onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileB); }, b);
+        return {a, b, fileA, fileB, log};
+    }
 };
 
 TEST_F(TransferDialogTest, CountsItsTransfers)
@@ -82,14 +103,7 @@ TEST_F(TransferDialogTest, OpeningDetailsOfSecondFrameFoldsTheFirst)
 
 TEST_F(TransferDialogTest, TaskbarShowsTheAverageOfRunningTransfersAndEndsWithAFlash)
 {
-    FTSession *a = startSending(makeEntries({1000}));
-    FTSession *b = startSending(makeEntries({1000}));
-    auto log = std::make_shared<RecordingTaskbar::Log>();
-    dialog()->setTaskbar(std::make_unique<RecordingTaskbar>(log));
-    FileManager *fileA = fileOf(a, 0);
-    FileManager *fileB = fileOf(b, 0);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileA); }, a);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileB); }, b);
+    auto [a, b, fileA, fileB, log] = startTwoOnTheTaskbar();
 
     acknowledge(a, fileA, 200);
     acknowledge(b, fileB, 600);
@@ -118,14 +132,7 @@ TEST_F(TransferDialogTest, TaskbarShowsTheAverageOfRunningTransfersAndEndsWithAF
 
 TEST_F(TransferDialogTest, EndedTransferNoLongerHoldsTheTaskbar)
 {
-    FTSession *a = startSending(makeEntries({1000}));
-    FTSession *b = startSending(makeEntries({1000}));
-    auto log = std::make_shared<RecordingTaskbar::Log>();
-    dialog()->setTaskbar(std::make_unique<RecordingTaskbar>(log));
-    FileManager *fileA = fileOf(a, 0);
-    FileManager *fileB = fileOf(b, 0);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileA); }, a);
-    onEngineThread([&](IFileTransferManagerListener *engine) { engine->sendingStarted(fileB); }, b);
+    auto [a, b, fileA, fileB, log] = startTwoOnTheTaskbar();
     acknowledge(a, fileA, 300);
     acknowledge(b, fileB, 700);
     EXPECT_EQ(log->values.back(), 500);
@@ -141,15 +148,7 @@ TEST_F(TransferDialogTest, ClosingWithAllTransfersFinishedAsksNothing)
     host.allowClosing = false;
     FTSession *session = startSending(makeEntries({10}));
     session->frame()->setTransferring();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            engine->sendingStarted(file);
-            file->ackedPosition = 10;
-            engine->sendingCompleted(file->fileID);
-            engine->sendingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0)});
     QPointer<TransferDialog> window = dialog();
 
     EXPECT_TRUE(window->close());

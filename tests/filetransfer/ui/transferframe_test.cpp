@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "transferuifixture.h"
 
+#include "desktoprecorder.h"
+
 #include "ui/transferdialog.h"
 #include "ui/transferframe.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -51,6 +52,11 @@ QColor pixel(const QPixmap &pixmap, int x, int y)
     return pixmap.toImage().pixelColor(x, y);
 }
 
+bool flag(QTreeWidgetItem *row, TransferFrame::RowRole role)
+{
+    return row->data(0, Qt::UserRole + role).toBool();
+}
+
 bool isPieGreen(const QColor &color)
 {
     return color.alpha() == 255 && color.red() == 70 && color.green() == 220 && color.blue() == 100;
@@ -60,6 +66,51 @@ bool isPieGreen(const QColor &color)
 
 class TransferFrameTest : public TransferUiFixture
 {
+protected:
+    // Starts every file of the receiving session and completes all but two: one fails, one stays open.
+    std::vector<FileManager *> receiveAllButTwo(FTSession *session, size_t failing, size_t stillOpen)
+    {
+        std::vector<FileManager *> managers;
+        for (size_t i = 0; i < session->entries().size(); ++i)
+            managers.push_back(fileOf(session, i));
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                for (size_t i = 0; i < managers.size(); ++i) {
+                    FileManager *file = managers[i];
+                    engine->receivingStarted(file);
+                    if (i == failing) {
+                        engine->receivingError(file->fileID, true, 0);
+                    } else if (i != stillOpen) {
+                        file->position = file->size;
+                        engine->receivingCompleted(file->fileID);
+                    }
+                }
+            },
+            session);
+        settle();
+        return managers;
+    }
+
+    // Sends the session's two files to the end; with an error the second is one that cannot be sent.
+    void sendTwoFiles(FTSession *session, bool withError)
+    {
+        FileManager *first = fileOf(session, 0);
+        FileManager *second = fileOf(session, 1);
+        if (!withError) {
+            completeFiles(session, {first, second});
+            return;
+        }
+        onEngineThread(
+            [&](IFileTransferManagerListener *engine) {
+                engine->sendingStarted(first);
+                first->ackedPosition = first->size;
+                engine->sendingCompleted(first->fileID);
+                engine->sendingStarted(second);
+                engine->sendingError(second->fileID, true, IFileTransferManagerListener::UnsendableEntry);
+                engine->sendingCompleted(0);
+            },
+            session);
+    }
 };
 
 // ---- states and their texts
@@ -280,24 +331,7 @@ TEST_F(TransferFrameTest, CompletionReadsCompletedOrCompletedWithErrors)
         FTSession *session = startSending(makeEntries({100, 200}));
         TransferFrame *frame = session->frame();
         frame->setTransferring();
-        FileManager *first = fileOf(session, 0);
-        FileManager *second = fileOf(session, 1);
-        onEngineThread(
-            [&](IFileTransferManagerListener *engine) {
-                engine->sendingStarted(first);
-                first->ackedPosition = 100;
-                engine->sendingCompleted(first->fileID);
-                engine->sendingStarted(second);
-                if (withError) {
-                    engine->sendingError(second->fileID, true, 1);
-                    engine->sendingCompleted(0);
-                } else {
-                    second->ackedPosition = 200;
-                    engine->sendingCompleted(second->fileID);
-                    engine->sendingCompleted(0);
-                }
-            },
-            session);
+        sendTwoFiles(session, withError);
 
         EXPECT_EQ(frame->state(), TransferFrame::StateCompleted);
         EXPECT_EQ(frame->statusText(), withError ? QStringLiteral("Completed with errors") : QStringLiteral("Completed"));
@@ -327,24 +361,7 @@ TEST_F(TransferFrameTest, AutoCloseClosesACompletedTransferUnlessAFileFailed)
         QPointer<TransferFrame> frame = session->frame();
         ASSERT_TRUE(frame->findChild<QCheckBox *>(QStringLiteral("chkAutoClose"))->isChecked());
         frame->setTransferring();
-        FileManager *first = fileOf(session, 0);
-        FileManager *second = fileOf(session, 1);
-        onEngineThread(
-            [&](IFileTransferManagerListener *engine) {
-                engine->sendingStarted(first);
-                first->ackedPosition = 10;
-                engine->sendingCompleted(first->fileID);
-                engine->sendingStarted(second);
-                if (withError) {
-                    engine->sendingError(second->fileID, true, 1);
-                    engine->sendingCompleted(0);
-                } else {
-                    second->ackedPosition = 20;
-                    engine->sendingCompleted(second->fileID);
-                    engine->sendingCompleted(0);
-                }
-            },
-            session);
+        sendTwoFiles(session, withError);
         settle();
 
         if (withError) {
@@ -382,18 +399,7 @@ TEST_F(TransferFrameTest, ReceivingFrameConnectsThenCompletesWithItsNotice)
     connect(session);
     settle();
     EXPECT_EQ(frame->state(), TransferFrame::StateTransferring);
-    FileManager *first = fileOf(session, 0);
-    FileManager *second = fileOf(session, 1);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            for (FileManager *file : {first, second}) {
-                engine->receivingStarted(file);
-                file->position = file->size;
-                engine->receivingCompleted(file->fileID);
-            }
-            engine->receivingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0), fileOf(session, 1)});
 
     EXPECT_EQ(frame->statusText(), QStringLiteral("Completed"));
     const std::vector<std::string> notices = noticesOf(session);
@@ -429,10 +435,8 @@ TEST_F(TransferFrameTest, TheToolTipSaysWhetherAndToWhomTheTransferIsEncrypted)
 TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
 {
     std::vector<int64_t> sizes(250, 1000);
-    FTSession *session = startReceiving(makeEntries(sizes));
+    FTSession *session = startConnected(makeEntries(sizes));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     ASSERT_TRUE(session->isStarted());
     TransferFrame *frame = session->frame();
     frame->setCollapsed(false);
@@ -470,44 +474,59 @@ TEST_F(TransferFrameTest, TwoHundredFiftyFilesShareOneOverflowRowWithoutPause)
     EXPECT_EQ(shared->text(0), QStringLiteral("file240.txt"));
 }
 
+// Guards a fault: a verified file that had lost the shared overflow row to a later file was not counted.
+TEST_F(TransferFrameTest, VerifiedFilesCountWhetherOrNotTheyKeptTheOverflowRow)
+{
+    FTSession *session = startConnected(makeEntries(std::vector<int64_t>(250, 1000)));
+    ASSERT_NE(session, nullptr);
+    TransferFrame *frame = session->frame();
+    QTreeWidget *files = tree(frame);
+    ASSERT_EQ(files->topLevelItemCount(), 203);
+    QTreeWidgetItem *shared = files->topLevelItem(202);
+    FileManager *ordinary = fileOf(session, 3);
+    FileManager *displaced = fileOf(session, 230);
+    FileManager *shown = fileOf(session, 240);
+    for (FileManager *file : {ordinary, displaced, shown}) {
+        file->verified = true;
+        file->position = file->size;
+    }
+
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (FileManager *file : {ordinary, displaced, shown})
+                engine->receivingStarted(file);
+            for (FileManager *file : {displaced, shown, ordinary})
+                engine->receivingCompleted(file->fileID);
+            // A completion heard twice still counts its file once.
+            engine->receivingCompleted(displaced->fileID);
+        },
+        session);
+
+    EXPECT_EQ(frame->property("verifiedFiles").toInt(), 3);
+    // The rows show what they showed before: the shared row the file it holds.
+    EXPECT_EQ(shared->text(0), QStringLiteral("file240.txt"));
+    for (QTreeWidgetItem *row : {files->topLevelItem(3), shared}) {
+        EXPECT_TRUE(row->toolTip(0).endsWith(QStringLiteral("\nVerified: the content matches the sender's byte for byte")))
+            << row->toolTip(0).toStdString();
+        EXPECT_EQ(row->text(2), QStringLiteral("100%"));
+    }
+}
+
 // Ten thousand files started and completed in a flood, their row changes applied in
 // batches: the rows, their marks and the end state are those of one change at a time.
 TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
 {
     constexpr size_t Files = 10000;
-    FTSession *session = startReceiving(makeEntries(std::vector<int64_t>(Files, 100)));
+    FTSession *session = startConnected(makeEntries(std::vector<int64_t>(Files, 100)));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
     QTreeWidget *files = tree(frame);
     ASSERT_EQ(files->topLevelItemCount(), 203);
-    std::vector<FileManager *> managers;
-    for (size_t i = 0; i < Files; ++i)
-        managers.push_back(fileOf(session, i));
     constexpr size_t Failing = 7;
     constexpr size_t StillOpen = 150;
-
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            for (size_t i = 0; i < Files; ++i) {
-                FileManager *file = managers[i];
-                engine->receivingStarted(file);
-                if (i == Failing) {
-                    engine->receivingError(file->fileID, true, 0);
-                } else if (i != StillOpen) {
-                    file->position = file->size;
-                    engine->receivingCompleted(file->fileID);
-                }
-            }
-        },
-        session);
-    settle();
+    const std::vector<FileManager *> managers = receiveAllButTwo(session, Failing, StillOpen);
 
     ASSERT_EQ(files->topLevelItemCount(), 203);
-    const auto flag = [](QTreeWidgetItem *row, TransferFrame::RowRole role) {
-        return row->data(0, Qt::UserRole + role).toBool();
-    };
     for (int i = 0; i < 201; ++i) {
         QTreeWidgetItem *row = files->topLevelItem(i);
         ASSERT_EQ(row->text(0), QStringLiteral("file%1.txt").arg(i));
@@ -542,10 +561,8 @@ TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
 
 TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
 {
-    FTSession *session = startReceiving(makeEntries({1000, 1000}));
+    FTSession *session = startConnected(makeEntries({1000, 1000}));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
     frame->setCollapsed(false);
     frame->show();
@@ -747,20 +764,10 @@ TEST_F(TransferFrameTest, PieCoversTheWholeCircleAtHundredPercentClockwiseFromNo
 
 TEST_F(TransferFrameTest, InfectedFileIsRenamedAndMarked)
 {
-    FTSession *session = startReceiving(makeEntries({4}));
+    FTSession *session = startConnected(makeEntries({4}));
     ASSERT_NE(session, nullptr);
-    connect(session);
-    settle();
     TransferFrame *frame = session->frame();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            engine->receivingStarted(file);
-            file->position = 4;
-            engine->receivingCompleted(file->fileID);
-            engine->receivingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0)});
     QTreeWidgetItem *row = tree(frame)->topLevelItem(0);
     const QString received = row->data(0, Qt::UserRole + TransferFrame::RoleFullPath).toString();
     {
@@ -785,24 +792,6 @@ TEST_F(TransferFrameTest, InfectedFileIsRenamedAndMarked)
 
 // ---- opening, locating and dropping
 
-namespace {
-
-// Receives what the frame hands the desktop for file: URLs.
-class DesktopRecorder final : public QObject
-{
-    Q_OBJECT
-public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-} // namespace
-
 TEST_F(TransferFrameTest, OpenAndLocateOfACompletedSingleFile)
 {
     // Without a file manager on a session bus, Locate opens the folder.
@@ -811,15 +800,7 @@ TEST_F(TransferFrameTest, OpenAndLocateOfACompletedSingleFile)
     FTSession *session = startSending(makeEntries({3}));
     TransferFrame *frame = session->frame();
     frame->setTransferring();
-    FileManager *file = fileOf(session, 0);
-    onEngineThread(
-        [&](IFileTransferManagerListener *engine) {
-            engine->sendingStarted(file);
-            file->ackedPosition = 3;
-            engine->sendingCompleted(file->fileID);
-            engine->sendingCompleted(0);
-        },
-        session);
+    completeFiles(session, {fileOf(session, 0)});
     DesktopRecorder desktop;
 
     QPushButton *open = nullptr;
@@ -862,7 +843,6 @@ TEST_F(TransferFrameTest, DroppedFilesGoToThePartner)
     EXPECT_EQ(QString::fromStdString(sendings[0].entries[0].relativePath), QStringLiteral("more.txt"));
 }
 
-#include "transferframe_test.moc"
 
 // The partner's picture once spilled over the border of its frame.
 TEST_F(TransferFrameTest, ThePictureStaysInsideItsFrameAtEverySize)

@@ -105,6 +105,37 @@ FileManager *TransferUiFixture::fileOf(FTSession *session, size_t i)
     return files.back().get();
 }
 
+FTSession *TransferUiFixture::startConnected(const std::vector<FileInfo> &entries)
+{
+    FTSession *session = startReceiving(entries);
+    if (session) {
+        connect(session);
+        settle();
+    }
+    return session;
+}
+
+void TransferUiFixture::completeFiles(FTSession *session, const std::vector<FileManager *> &files)
+{
+    const bool sender = session->isSender();
+    onEngineThread(
+        [&](IFileTransferManagerListener *engine) {
+            for (FileManager *file : files) {
+                if (sender) {
+                    engine->sendingStarted(file);
+                    file->ackedPosition = file->size;
+                    engine->sendingCompleted(file->fileID);
+                } else {
+                    engine->receivingStarted(file);
+                    file->position = file->size;
+                    engine->receivingCompleted(file->fileID);
+                }
+            }
+            sender ? engine->sendingCompleted(0) : engine->receivingCompleted(0);
+        },
+        session);
+}
+
 void TransferUiFixture::onEngineThread(const std::function<void(IFileTransferManagerListener *)> &events,
                                        FTSession *session)
 {

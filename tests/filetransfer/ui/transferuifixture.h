@@ -58,8 +58,13 @@ protected:
     // certificate the connection is end-to-end encrypted to (empty: not encrypted).
     void connect(FTSession *session, const std::string &fingerprint = std::string());
 
+    // A receiving session from Bob that has its data connection, so it has started.
+    FTSession *startConnected(const std::vector<FileInfo> &entries);
+
     // The engine's object for entry i of the session, with a file id of its own.
     FileManager *fileOf(FTSession *session, size_t i);
+    // Starts the files and takes each to its end, then ends the transfer, as the engine does.
+    void completeFiles(FTSession *session, const std::vector<FileManager *> &files);
     // Runs the engine events on another thread while this one serves the event loop.
     void onEngineThread(const std::function<void(IFileTransferManagerListener *)> &events, FTSession *session);
     // Delivers whatever the event loop holds, the 50 ms size fits included.

@@ -4,7 +4,7 @@
 //   transferwindow_demo [--size WxH] [--details N] STATE...
 // STATE: waiting, connecting, running, paused, partnerpaused, completed, single, errors,
 // rejected, aborted, error, offline, virus.
-#include "../testhost.h"
+#include "demoplugin.h"
 
 #include "plugincontext.h"
 #include "pluginapi/iplugin.h"
@@ -14,37 +14,53 @@
 #include "ui/transferframe.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
-
-namespace qelvan {
-class TLSManager;
-}
-extern "C" IPlugin *createPlugin(qelvan::TLSManager *hostTls);
 
 namespace {
 
+struct Options {
+    QStringList states;
+    QSize size;
+    int details = -1;
+};
+
+Options parseOptions(const QStringList &args)
+{
+    Options options;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--size") && i + 1 < args.size()) {
+            const QStringList wh = args[++i].split(QLatin1Char('x'));
+            options.size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+        } else if (args[i] == QLatin1String("--details") && i + 1 < args.size()) {
+            options.details = args[++i].toInt();
+        } else {
+            options.states << args[i];
+        }
+    }
+    return options;
+}
+
 struct Demo {
-    QTemporaryDir dir;
-    TestHost host;
     TestUser *partner = nullptr;
     std::vector<std::unique_ptr<FileManager>> files;
     int nextId = 1;
+    // Last: the plugin shuts down before the files its frames point at are let go.
+    DemoPlugin plugin;
 
     std::vector<FileInfo> entries(int count, const QString &prefix)
     {
         std::vector<FileInfo> list;
         for (int i = 0; i < count; ++i) {
             const QString name = QStringLiteral("%1 report %2 with a rather long name.pdf").arg(prefix).arg(i);
-            list.emplace_back((dir.path() + QStringLiteral("/") + name).toStdString(), name.toStdString(),
+            list.emplace_back((plugin.dir.path() + QStringLiteral("/") + name).toStdString(), name.toStdString(),
                               int64_t(1) << (20 + i % 4), 1700000000, false);
         }
         return list;
@@ -79,7 +95,7 @@ struct Demo {
         for (const FileInfo &entry : list)
             total += static_cast<uint64_t>(entry.size);
         FTSession *session = PluginContext::instance()->sessions.createOutgoingSession(partner);
-        session->init(true, dir.path(), list, count, total);
+        session->init(true, plugin.dir.path(), list, count, total);
         return session;
     }
 
@@ -98,6 +114,94 @@ struct Demo {
         connection->session = id;
         session->attachConnection(connection);
         return session;
+    }
+
+    FTSession *connecting()
+    {
+        SessionRegistry &registry = PluginContext::instance()->sessions;
+        const std::string id = "bob_k_20240101000000_c";
+        std::vector<FileInfo> list = entries(2, QStringLiteral("Incoming"));
+        registry.onIncomingRequest(partner, "k", id, list, 2, 3u << 20);
+        registry.handleNotificationAction(id, 1);
+        return registry.session(id);
+    }
+
+    // Starts every file and moves each to the given share.
+    FTSession *progressed(FTSession *session, int percent)
+    {
+        progress(session, percent);
+        return session;
+    }
+
+    FTSession *paused(bool local)
+    {
+        FTSession *session = progressed(receiving(3), 62);
+        onEngineThread(session, [&](IFileTransferManagerListener *engine) { engine->receivingPaused(local, true); });
+        return session;
+    }
+
+    FTSession *completed(FTSession *session, bool withError)
+    {
+        complete(session, withError);
+        return session;
+    }
+
+    FTSession *offline()
+    {
+        FTSession *session = sending(2);
+        partner->userStatus = 0;
+        PluginContext::instance()->sessions.contactStatusChanged("bob");
+        partner->userStatus = 1;
+        return session;
+    }
+
+    FTSession *infected()
+    {
+        FTSession *session = completed(receiving(2), false);
+        TransferFrame *frame = session->frame();
+        const QString infected = QString::fromStdString(session->entries().front().localPath);
+        frame->onScanFileCompleted(infected, true);
+        frame->onAllFilesScanned();
+        return session;
+    }
+
+    // A frame in the named state; null for a name not known.
+    FTSession *show(const QString &state)
+    {
+        const std::pair<const char *, std::function<FTSession *()>> states[] = {
+            {"waiting", [this] { return sending(3); }},
+            {"connecting", [this] { return connecting(); }},
+            {"running", [this] { return progressed(sending(4), 37); }},
+            {"paused", [this] { return paused(true); }},
+            {"partnerpaused", [this] { return paused(false); }},
+            {"completed", [this] { return completed(sending(3), false); }},
+            {"single", [this] { return completed(receiving(1), false); }},
+            {"errors", [this] { return completed(sending(3), true); }},
+            {"rejected",
+             [this] {
+                 FTSession *session = sending(2);
+                 session->frame()->setRejected();
+                 return session;
+             }},
+            {"aborted",
+             [this] {
+                 FTSession *session = progressed(sending(2), 20);
+                 session->frame()->setAborted();
+                 return session;
+             }},
+            {"error",
+             [this] {
+                 FTSession *session = progressed(receiving(2), 45);
+                 session->frame()->setError();
+                 return session;
+             }},
+            {"offline", [this] { return offline(); }},
+            {"virus", [this] { return infected(); }},
+        };
+        for (const auto &[name, make] : states)
+            if (state == QLatin1String(name))
+                return make();
+        return nullptr;
     }
 
     // Starts every file and moves each to the given share.
@@ -142,102 +246,24 @@ struct Demo {
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QStringList states;
-    QSize size;
-    int details = -1;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--size") && i + 1 < args.size()) {
-            const QStringList wh = args[++i].split(QLatin1Char('x'));
-            size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
-        } else if (args[i] == QLatin1String("--details") && i + 1 < args.size()) {
-            details = args[++i].toInt();
-        } else {
-            states << args[i];
-        }
-    }
+    const Options options = parseOptions(app.arguments().mid(1));
 
     Demo demo;
-    QDir(demo.dir.path()).mkpath(QStringLiteral("data"));
-    demo.host.dataFolder = (demo.dir.path() + QStringLiteral("/data")).toStdString();
-    demo.host.documents = (demo.dir.path() + QStringLiteral("/docs")).toStdString();
-    demo.partner = &demo.host.addUser("bob", u"Roberta Longname-Example");
-    IPlugin *plugin = createPlugin(nullptr);
-    plugin->setHost(&demo.host);
-    // FT_DEMO_LANGUAGE=de shows the window in another language, as the host would set it.
-    if (qEnvironmentVariableIsSet("FT_DEMO_LANGUAGE"))
-        plugin->setLanguage(qgetenv("FT_DEMO_LANGUAGE").constData());
-    plugin->onLogin();
-
+    demo.partner = &demo.plugin.host.addUser("bob", u"Roberta Longname-Example");
+    demo.plugin.start()->onLogin();
     std::vector<FTSession *> sessions;
-    for (const QString &state : states) {
-        FTSession *session = nullptr;
-        if (state == QLatin1String("waiting")) {
-            session = demo.sending(3);
-        } else if (state == QLatin1String("connecting")) {
-            SessionRegistry &registry = PluginContext::instance()->sessions;
-            const std::string id = "bob_k_20240101000000_c";
-            std::vector<FileInfo> list = demo.entries(2, QStringLiteral("Incoming"));
-            registry.onIncomingRequest(demo.partner, "k", id, list, 2, 3u << 20);
-            registry.handleNotificationAction(id, 1);
-            session = registry.session(id);
-        } else if (state == QLatin1String("running")) {
-            session = demo.sending(4);
-            demo.progress(session, 37);
-        } else if (state == QLatin1String("paused") || state == QLatin1String("partnerpaused")) {
-            session = demo.receiving(3);
-            demo.progress(session, 62);
-            const bool local = state == QLatin1String("paused");
-            Demo::onEngineThread(session, [&](IFileTransferManagerListener *engine) {
-                engine->receivingPaused(local, true);
-            });
-        } else if (state == QLatin1String("completed")) {
-            session = demo.sending(3);
-            demo.complete(session, false);
-        } else if (state == QLatin1String("single")) {
-            session = demo.receiving(1);
-            demo.complete(session, false);
-        } else if (state == QLatin1String("errors")) {
-            session = demo.sending(3);
-            demo.complete(session, true);
-        } else if (state == QLatin1String("rejected")) {
-            session = demo.sending(2);
-            session->frame()->setRejected();
-        } else if (state == QLatin1String("aborted")) {
-            session = demo.sending(2);
-            demo.progress(session, 20);
-            session->frame()->setAborted();
-        } else if (state == QLatin1String("error")) {
-            session = demo.receiving(2);
-            demo.progress(session, 45);
-            session->frame()->setError();
-        } else if (state == QLatin1String("offline")) {
-            session = demo.sending(2);
-            demo.partner->userStatus = 0;
-            PluginContext::instance()->sessions.contactStatusChanged("bob");
-            demo.partner->userStatus = 1;
-        } else if (state == QLatin1String("virus")) {
-            session = demo.receiving(2);
-            demo.complete(session, false);
-            TransferFrame *frame = session->frame();
-            const QString infected = QString::fromStdString(session->entries().front().localPath);
-            frame->onScanFileCompleted(infected, true);
-            frame->onAllFilesScanned();
-        }
-        if (session)
+    for (const QString &state : options.states) {
+        if (FTSession *session = demo.show(state))
             sessions.push_back(session);
     }
 
     TransferDialog *window = PluginContext::instance()->sessions.existingTransferDialog();
     if (!window)
         return 1;
-    if (details >= 0 && details < static_cast<int>(sessions.size()))
-        window->showDetails(sessions[static_cast<size_t>(details)]->frame());
-    if (size.isValid()) {
-        QTimer::singleShot(200, window, [window, size] { window->resize(size); });
-    }
+    if (options.details >= 0 && options.details < static_cast<int>(sessions.size()))
+        window->showDetails(sessions[static_cast<size_t>(options.details)]->frame());
+    if (options.size.isValid())
+        QTimer::singleShot(200, window, [window, size = options.size] { window->resize(size); });
     window->move(0, 0);
-    const int result = app.exec();
-    plugin->shutdown();
-    return result;
+    return app.exec();
 }

@@ -107,15 +107,34 @@ private:
     MemoryTransport bobSide{network, "1002", "bob-1"};
 };
 
+// A pair whose hosts prove who they are: each has its own key and certificate, made in a
+// folder that lasts as long as the pair.
+class CertifiedPair : public TransportPair
+{
+protected:
+    // Empty when both identities are loaded (made on first use); otherwise why not.
+    QString loadIdentities(const QString &aliceName, const QString &bobName)
+    {
+        QString error;
+        if (!aliceIdentity.loadOrCreate(folder.filePath(QStringLiteral("alice")), aliceName, error)
+            || !bobIdentity.loadOrCreate(folder.filePath(QStringLiteral("bob")), bobName, error))
+            return error;
+        return QString();
+    }
+
+    QTemporaryDir folder;
+    ProfileCertificate aliceIdentity;
+    ProfileCertificate bobIdentity;
+};
+
 // Both hosts in this process, on loopback, each pinned to the other's certificate.
-class DirectPair final : public TransportPair
+class DirectPair final : public CertifiedPair
 {
 public:
     QString start() override
     {
-        QString error;
-        if (!aliceIdentity.loadOrCreate(folder.filePath(QStringLiteral("alice")), QStringLiteral("alice-1"), error)
-            || !bobIdentity.loadOrCreate(folder.filePath(QStringLiteral("bob")), QStringLiteral("bob-1"), error))
+        QString error = loadIdentities(QStringLiteral("alice-1"), QStringLiteral("bob-1"));
+        if (!error.isEmpty())
             return error;
         const QByteArray json = R"({"users": [
           {"id": "1001", "login": "alice", "displayName": "Alice", "status": 1, "kind": 0,
@@ -142,21 +161,20 @@ public:
     const Roster::User &aliceForBob() const override { return *roster.findUser("1001"); }
 
 private:
-    QTemporaryDir folder;
     Roster roster;
-    ProfileCertificate aliceIdentity;
-    ProfileCertificate bobIdentity;
     std::unique_ptr<HostNetwork> aliceSide;
     std::unique_ptr<HostNetwork> bobSide;
 };
 
 // Both hosts in this process as clients of a private server, each with the other as contact.
-class XmppPair final : public TransportPair
+class XmppPair final : public CertifiedPair
 {
 public:
     QString start() override
     {
-        QString error = server.start();
+        QString error = loadIdentities(QStringLiteral("alice"), QStringLiteral("bob"));
+        if (error.isEmpty())
+            error = server.start();
         for (const QString &name : {QStringLiteral("alice"), QStringLiteral("bob")}) {
             if (error.isEmpty())
                 error = server.addAccount(name, password(name));
@@ -195,8 +213,7 @@ private:
         if (!error.isEmpty())
             return nullptr;
         const QString account = folder.filePath(name + QStringLiteral("/account.json"));
-        if (!identity.loadOrCreate(folder.filePath(name), name, error)
-            || !TestFiles::writeFile(folder.filePath(name + QStringLiteral("/password")), password(name).toUtf8() + "\n")
+        if (!TestFiles::writeFile(folder.filePath(name + QStringLiteral("/password")), password(name).toUtf8() + "\n")
             || !TestFiles::writeFile(account, "{\"jid\": \"" + name.toUtf8()
                                                   + "@localhost/contract\", \"passwordFile\": \"password\", \"host\": "
                                                     "\"127.0.0.1\", \"port\": "
@@ -215,10 +232,7 @@ private:
         return transport;
     }
 
-    QTemporaryDir folder;
     PrivateProsody server;
-    ProfileCertificate aliceIdentity;
-    ProfileCertificate bobIdentity;
     // Before the transports: they keep them in step until they go.
     Roster aliceContacts;
     Roster bobContacts;

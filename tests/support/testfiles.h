@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Files the host tests send and compare.
+// Files the tests write, send and compare.
 namespace TestFiles {
 
 // size bytes of a sequence that seed picks; the same every time.
