@@ -5,8 +5,8 @@
 #include "messageboxes.h"
 #include "pathconvert.h"
 
-#include <QDateTime>
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
