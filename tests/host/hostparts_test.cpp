@@ -67,8 +67,9 @@ TEST_P(WireFields, UnpacksOnlyExactSequences)
 {
     QList<QByteArray> fields;
     EXPECT_EQ(WireFormat::unpackFields(GetParam().payload, fields), GetParam().valid);
-    if (GetParam().valid)
+    if (GetParam().valid) {
         EXPECT_EQ(fields.size(), GetParam().count);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

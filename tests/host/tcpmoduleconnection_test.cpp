@@ -287,8 +287,9 @@ TEST_P(HeldAnswers, ReachThePartnerInOrder)
         break;
     }
     EXPECT_EQ(nextMessage(*pair.a), answer);
-    if (std::get<0>(GetParam()).letGo == LetGo::AnswersTheSecond)
+    if (std::get<0>(GetParam()).letGo == LetGo::AnswersTheSecond) {
         EXPECT_EQ(nextMessage(*pair.a), secondAnswer);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,10 +39,7 @@ QString EngineFixture::qt(const std::string &libraryPath)
 
 void EngineFixture::writeFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(TestFiles::writeFile(path, bytes)) << path.toStdString();
 }
 
 QByteArray EngineFixture::readFile(const QString &path)
