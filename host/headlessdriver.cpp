@@ -80,7 +80,7 @@ void HeadlessDriver::followContacts()
     });
 }
 
-void HeadlessDriver::answerNotification(const HostNotification &shown)
+void HeadlessDriver::answerNotification(const PlainNotification &shown)
 {
     print(QStringLiteral("notification: ") + TextEscape::forTerminal(QString::fromStdU16String(shown.description)));
     const unsigned action = options.answer == Answer::Save     ? 1
@@ -90,7 +90,7 @@ void HeadlessDriver::answerNotification(const HostNotification &shown)
     if (action == 0)
         return;
     QTimer::singleShot(0, this, [this, shown, action] {
-        HostNotification copy = shown;
+        PlainNotification copy = shown;
         if (IPlugin *plugin = host->plugin())
             plugin->onNotificationAction(&copy, static_cast<int>(action));
         if (action != 4)

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 class PluginHost;
-class HostNotification;
+class PlainNotification;
 class QFileDialog;
 class TransferTracker;
 
@@ -48,7 +48,7 @@ public:
 private:
     void printHostEvents();
     void followContacts();
-    void answerNotification(const HostNotification &shown);
+    void answerNotification(const PlainNotification &shown);
     void followTransfers();
     void onTransferEnded(const QByteArray &session, const QString &outcome);
     void setUpTimers();

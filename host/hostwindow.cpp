@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "hostwindow.h"
 
-#include "hostnotification.h"
 #include "pluginhost.h"
 
 #include "pluginapi/iplugin.h"
+#include "pluginapi/plainnotification.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -217,7 +217,7 @@ void HostWindow::onLink(const QUrl &url)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void HostWindow::onNotification(const HostNotification &notification)
+void HostWindow::onNotification(const PlainNotification &notification)
 {
     onNotificationRemoved(QByteArray::fromStdString(notification.session));
     auto *frame = new QWidget(notificationArea);
@@ -228,14 +228,14 @@ void HostWindow::onNotification(const HostNotification &notification)
                             frame);
     text->setTextFormat(Qt::RichText);
     row->addWidget(text, 1);
-    for (const HostNotification::Action &action : notification.actions) {
+    for (const PlainNotification::Action &action : notification.actions) {
         auto *button = new QPushButton(QString::fromStdU16String(action.label), frame);
         button->setObjectName(QStringLiteral("btnNotification%1").arg(action.id));
         button->setToolTip(QString::fromStdU16String(action.description));
         row->addWidget(button);
         const unsigned id = action.id;
         connect(button, &QPushButton::clicked, this, [this, notification, id] {
-            HostNotification copy = notification;
+            PlainNotification copy = notification;
             if (IPlugin *plugin = host->plugin())
                 plugin->onNotificationAction(&copy, static_cast<int>(id));
         });

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-class HostNotification;
+class PlainNotification;
 class PluginHost;
 class QLineEdit;
 class QListWidget;
@@ -43,7 +43,7 @@ private:
     void refreshContacts();
     void showConversation();
     void append(const QByteArray &userId, const QString &html);
-    void onNotification(const HostNotification &notification);
+    void onNotification(const PlainNotification &notification);
     void onNotificationRemoved(const QByteArray &sessionId);
     void onChooseUsers(const QByteArray &token);
     void onLink(const QUrl &url);

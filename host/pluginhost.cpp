@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pluginhost.h"
 
-#include "hostchatevent.h"
-#include "hostimage.h"
 #include "hostrecord.h"
 #include "hostrendersource.h"
 #include "hosttransport.h"
@@ -13,6 +11,8 @@
 #include "lib_qelvan/xmlnode.h"
 #include "pluginapi/iplugin.h"
 #include "pluginapi/ivariable.h"
+#include "pluginapi/plainchatevent.h"
+#include "pluginapi/plainimage.h"
 
 #include <QColor>
 #include <QDir>
@@ -384,17 +384,17 @@ void PluginHost::answerChooseUsers(const QByteArray &token, const QStringList &u
 
 bool PluginHost::showNotification(INotification *notification)
 {
-    auto *shown = dynamic_cast<HostNotification *>(notification);
+    auto *shown = dynamic_cast<PlainNotification *>(notification);
     if (!shown)
         return false;
-    const HostNotification copy = *shown;
+    const PlainNotification copy = *shown;
     onUiThread([this, copy] { emit notificationShown(copy); });
     return true;
 }
 
 INotification *PluginHost::createNotification()
 {
-    return new HostNotification;
+    return new PlainNotification;
 }
 
 void PluginHost::releaseNotification(INotification *notification)
@@ -441,11 +441,7 @@ bool PluginHost::postEvent(IChatEvent *event)
 
 IChatEvent *PluginHost::createEvent(uint64_t partnerId, const char *text, int flag)
 {
-    auto *event = new HostChatEvent;
-    event->partner = partnerId;
-    event->body = text ? text : "";
-    event->eventFlag = flag;
-    return event;
+    return new PlainChatEvent(partnerId, text, flag);
 }
 
 void PluginHost::releaseEvent(IChatEvent *event)
@@ -455,7 +451,7 @@ void PluginHost::releaseEvent(IChatEvent *event)
 
 IImage *PluginHost::createImage()
 {
-    return new HostImage;
+    return new PlainImage;
 }
 
 void PluginHost::releaseImage(IImage *image)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "hostnotification.h"
 #include "hostuser.h"
 #include "roster.h"
 
 #include "pluginapi/ipluginhost.h"
+#include "pluginapi/plainnotification.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -113,7 +113,7 @@ signals:
     void chatPosted(const QByteArray &userId, const QByteArray &sessionId, const QString &text);
     // A stored event, own or the partner's; render it with render().
     void eventStored(const QByteArray &partnerId, const QByteArray &sessionId, const std::string &text, bool fromPartner);
-    void notificationShown(const HostNotification &notification);
+    void notificationShown(const PlainNotification &notification);
     void notificationRemoved(const QByteArray &sessionId);
     void documentSent(const QByteArray &userId, const QByteArray &document);
     void documentReceived(const QByteArray &fromUserId, const QByteArray &document);

@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     host.sounds.clear();
     host.removedNotifications.clear();
     host.shownNotifications.clear();
-    host.postedEvents.clear();
+    host.events.clear();
     return 0;
 }

@@ -35,7 +35,11 @@ extern "C" __attribute__((visibility("default"))) int LLVMFuzzerInitialize(int *
 
 FuzzPlugin &FuzzPlugin::instance()
 {
-    static FuzzPlugin fuzz = [] {
+    // Made in place: the host records under locks and is neither copied nor moved.
+    static FuzzPlugin fuzz;
+    static bool connected = false;
+    if (!connected) {
+        connected = true;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "fuzz";
@@ -46,17 +50,11 @@ FuzzPlugin &FuzzPlugin::instance()
         MessageBoxes::setShower([](QMessageBox::Icon, const QString &, const QString &) {});
         MessageBoxes::setAsker([](const QString &, const QString &) { return false; });
 
-        FuzzPlugin made;
-        made.host.dataFolder = dir.path().toStdString();
-        made.host.documents = dir.path().toStdString();
-        made.host.addUser("bob", u"Bob");
-        made.host.addUser("4711", u"Partner");
-        made.plugin = createPlugin(nullptr);
-        return made;
-    }();
-    static bool connected = false;
-    if (!connected) {
-        connected = true;
+        fuzz.host.dataFolder = dir.path().toStdString();
+        fuzz.host.documents = dir.path().toStdString();
+        fuzz.host.addUser("bob", u"Bob");
+        fuzz.host.addUser("4711", u"Partner");
+        fuzz.plugin = createPlugin(nullptr);
         fuzz.plugin->setHost(&fuzz.host);
         fuzz.plugin->onLogin();
         // The chooser is modal and the folder walk would roam the disk: a fuzzer answers neither.

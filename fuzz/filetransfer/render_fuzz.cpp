@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
-    TestRenderSource source(text, (data[0] & 1) != 0, (data[0] & 2) ? 4711 : 1);
+    PlainRenderSource source(text, (data[0] & 1) != 0, (data[0] & 2) ? 4711 : 1);
     TestRenderSink sink;
     fuzz.plugin->renderChatEvent(&source, &sink);
     // Whatever the partner wrote, a rendered completion never carries a link of theirs.

@@ -22,7 +22,7 @@ protected:
 
     TestRenderSink render(const std::string &text, bool fromPartner)
     {
-        TestRenderSource source(text, fromPartner, PartnerId);
+        PlainRenderSource source(text, fromPartner, PartnerId);
         TestRenderSink sink;
         plugin->renderChatEvent(&source, &sink);
         return sink;
@@ -169,7 +169,7 @@ TEST_F(ChatEventsTest, PlaceholdersInNamesStayAsTheyAre)
 
 TEST_F(ChatEventsTest, UnknownPartnerRendersWithAnEmptyName)
 {
-    TestRenderSource source(":7\nx", false, 999);
+    PlainRenderSource source(":7\nx", false, 999);
     TestRenderSink sink;
     plugin->renderChatEvent(&source, &sink);
     EXPECT_EQ(sink.text, " canceled the transfer");

@@ -67,12 +67,12 @@ TEST_F(PluginEntryTest, DrivenThroughTheEntryPoint)
               "<xml command=\"RESPONSE_SEND_FILES\" session_id=\"s1\" login_session_key=\"key1\" reply=\"0\" "
               "version=\"2.0\"/>");
 
-    TestRenderSource source(":8\nFile transfer has been canceled", false, 1);
+    PlainRenderSource source(":8\nFile transfer has been canceled", false, 1);
     TestRenderSink sink;
     plugin->renderChatEvent(&source, &sink);
     EXPECT_EQ(sink.text, "You canceled the transfer");
 
-    TestImage icon;
+    PlainImage icon;
     EXPECT_TRUE(plugin->fillIcon1(&icon));
     EXPECT_GT(icon.w, 0);
 

@@ -1,28 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "pluginfixture.h"
 
-#include "messageboxes.h"
-
-#include <QDir>
-#include <QFile>
-
 void PluginFixture::SetUp()
 {
-    ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
-    host.dataFolder = path(QStringLiteral("data")).toStdString();
-    host.documents = path(QStringLiteral("docs")).toStdString();
-    qputenv("XDG_DATA_HOME", path(QStringLiteral("xdg")).toUtf8());
-
-    MessageBoxes::setShower([this](QMessageBox::Icon icon, const QString &title, const QString &text) {
-        boxes.push_back({icon, title, text});
-    });
-
-    plugin = createPlugin(nullptr);
-    ASSERT_NE(plugin, nullptr);
-    plugin->setDisabled(false);
-    plugin->setHost(&host);
-    ASSERT_NE(PluginContext::instance(), nullptr);
+    HostedPluginFixture::SetUp();
+    if (HasFatalFailure())
+        return;
 
     PluginHooks &hooks = context().hooks;
     hooks.chooseFiles = [this](const QStringList &recipients) {
@@ -38,24 +21,4 @@ void PluginFixture::SetUp()
                                 int32_t count, uint64_t size) {
         sendings.push_back({partner.id(), target, entries, count, size});
     };
-}
-
-void PluginFixture::TearDown()
-{
-    if (plugin) {
-        plugin->shutdown();
-        plugin->setDisabled(false);
-    }
-    EXPECT_EQ(PluginContext::instance(), nullptr);
-    MessageBoxes::setShower({});
-}
-
-QString PluginFixture::makeFile(const QString &name, const QByteArray &content)
-{
-    const QString filePath = path(name);
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QFile file(filePath);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    return filePath;
 }

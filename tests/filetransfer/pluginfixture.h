@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "testhost.h"
+#include "hostedpluginfixture.h"
 
-#include "plugincontext.h"
-#include "pluginapi/iplugin.h"
-
-#include <QMessageBox>
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace qelvan {
-class TLSManager;
-}
-
-extern "C" IPlugin *createPlugin(qelvan::TLSManager *hostTls);
-
-// The plugin through its entry point, connected to a TestHost whose folders live in a
-// temporary directory; the hooks and message boxes record what reaches them.
-class PluginFixture : public ::testing::Test
+// The hosted plugin with its hooks recording: file choosers, folder indexing, sending and the
+// antivirus product the tests pretend to have.
+class PluginFixture : public HostedPluginFixture
 {
 protected:
-    struct Box {
-        QMessageBox::Icon icon;
-        QString title;
-        QString text;
-    };
     struct Sending {
         std::string partnerId;
         QString targetFolder;
@@ -45,17 +27,7 @@ protected:
     };
 
     void SetUp() override;
-    void TearDown() override;
 
-    PluginContext &context() { return *PluginContext::instance(); }
-    // A file of that name and content under the temporary directory; returns its path.
-    QString makeFile(const QString &name, const QByteArray &content);
-    QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-
-    QTemporaryDir dir;
-    TestHost host;
-    IPlugin *plugin = nullptr;
-    std::vector<Box> boxes;
     std::vector<Sending> sendings;
     std::vector<Indexing> indexings;
     std::vector<QStringList> chooserCalls;

@@ -10,7 +10,16 @@
 #include <QFileInfo>
 #include <QTranslator>
 
-using PluginImplTest = PluginFixture;
+class PluginImplTest : public PluginFixture
+{
+protected:
+    // The user logs in; the host knows one contact, bob, who is online.
+    void loginWithBob()
+    {
+        plugin->onLogin();
+        host.addUser("bob", u"Bob");
+    }
+};
 
 TEST_F(PluginImplTest, AnswersTheHostsQueries)
 {
@@ -27,12 +36,12 @@ TEST_F(PluginImplTest, AnswersTheHostsQueries)
 TEST_F(PluginImplTest, IconsComeFromTheCompiledInImage)
 {
     EXPECT_FALSE(plugin->fillIcon1(nullptr));
-    TestImage image;
+    PlainImage image;
     ASSERT_TRUE(plugin->fillIcon1(&image));
     EXPECT_GT(image.w, 0);
     EXPECT_GT(image.h, 0);
     EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.w * image.h * 4));
-    TestImage second;
+    PlainImage second;
     EXPECT_TRUE(plugin->fillIcon3(&second));
     EXPECT_EQ(second.pixels, image.pixels);
 }
@@ -144,8 +153,7 @@ TEST_F(PluginImplTest, SendToWhileDisabledExplainsOutsideContextsFiveAndNine)
 
 TEST_F(PluginImplTest, SendToOpensTheChooserForThatUser)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     const QString file = makeFile(QStringLiteral("one.bin"), "12345");
     chooserResult = QStringList{file};
     plugin->sendTo(&host.users.at("bob"), 1);
@@ -166,8 +174,7 @@ TEST_F(PluginImplTest, SendToOpensTheChooserForThatUser)
 
 TEST_F(PluginImplTest, SendToManySkipsWhoCannotReceiveOrIsUnknown)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     host.addUser("carol", u"Carol");
     TestUser stranger("zed", u"Zed");
     TestUser offline("off", u"Off", 0);
@@ -185,8 +192,7 @@ TEST_F(PluginImplTest, SendToManySkipsWhoCannotReceiveOrIsUnknown)
 
 TEST_F(PluginImplTest, EmptyChoiceSendsNothing)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     plugin->sendTo(&host.users.at("bob"), 1);
     EXPECT_EQ(chooserCalls.size(), 1u);
     EXPECT_TRUE(sendings.empty());
@@ -194,8 +200,7 @@ TEST_F(PluginImplTest, EmptyChoiceSendsNothing)
 
 TEST_F(PluginImplTest, FoldersGoToTheFolderWalk)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     const QString file = makeFile(QStringLiteral("top/a.txt"), "a");
     QDir().mkpath(path(QStringLiteral("top/sub")));
     chooserResult = QStringList{file, path(QStringLiteral("top/sub"))};
@@ -209,8 +214,7 @@ TEST_F(PluginImplTest, FoldersGoToTheFolderWalk)
 
 TEST_F(PluginImplTest, ChosenUsersReceiveThePendingPaths)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     const QString file = makeFile(QStringLiteral("a.txt"), "abc");
     context().send({}, {file});
     ASSERT_EQ(host.chooseTokens.size(), 1u);
@@ -228,8 +232,7 @@ TEST_F(PluginImplTest, ChosenUsersReceiveThePendingPaths)
 
 TEST_F(PluginImplTest, UnknownTokenOpensTheChooserAndSendsNothingWithoutPaths)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     IUser *users[] = {&host.users.at("bob")};
     plugin->onUsersChosen(users, 1, "no-such-token");
     EXPECT_EQ(chooserCalls.size(), 1u);
@@ -240,8 +243,7 @@ TEST_F(PluginImplTest, UnknownTokenOpensTheChooserAndSendsNothingWithoutPaths)
 // the send-to entry and the host's own orders all come this way.
 TEST_F(PluginImplTest, MissingPathsAreNamedAndNeverRequested)
 {
-    plugin->onLogin();
-    host.addUser("bob", u"Bob");
+    loginWithBob();
     const QString present = makeFile(QStringLiteral("here.txt"), "here");
     const QString missing = path(QStringLiteral("gone.txt"));
     context().send({QStringLiteral("bob")}, {present, missing});
@@ -327,10 +329,10 @@ TEST_F(PluginImplTest, LoginFillsTheUserAndLogoutDropsPerLoginState)
 
 TEST_F(PluginImplTest, HostItemsWithoutSessionsAreHarmless)
 {
-    TestChatEvent event;
+    PlainChatEvent event;
     event.eventFlag = 1;
     event.session = "none";
-    TestNotification notification;
+    PlainNotification notification;
     notification.session = "none";
     plugin->onEventActivated(&event);
     plugin->onEventActivated(nullptr);

@@ -3,24 +3,8 @@
 
 #include "pluginapi/ivariable.h"
 
+#include <algorithm>
 #include <cstring>
-
-void TestUser::assign(const IUser *other)
-{
-    userId = other->id();
-    name = other->displayName();
-    userStatus = other->status();
-    userKind = other->kind();
-    loginName = other->login();
-}
-
-void TestImage::setImage(const void *bits, int width, int height)
-{
-    w = width;
-    h = height;
-    const auto *bytes = static_cast<const unsigned char *>(bits);
-    pixels.assign(bytes, bytes + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-}
 
 void TestRenderSink::setText(const char *value, int length)
 {
@@ -36,6 +20,7 @@ bool TestHost::currentUser(IUser *user)
 
 bool TestHost::findUser(IUser *user, const char *userId)
 {
+    std::lock_guard<std::mutex> guard(lock);
     ++findUserCalls;
     if (!userId)
         return false;
@@ -52,14 +37,34 @@ bool TestHost::findUser(IUser *user, const char *userId)
 
 bool TestHost::sendPluginMessage(const char *userId, const char *document)
 {
-    messages.push_back({userId ? userId : "", document ? document : ""});
+    messages.add({userId ? userId : "", document ? document : ""});
     return true;
+}
+
+qelvan::IModuleConnection *TestHost::openModuleConnection(const char *partnerId, const char *partnerKey,
+                                                          const char *sessionId)
+{
+    ConnectRequest request{partnerId ? partnerId : "", partnerKey ? partnerKey : "", sessionId ? sessionId : ""};
+    connectRequests.add(request);
+    Connector current;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        current = connector;
+    }
+    return current ? current(request) : nullptr;
+}
+
+void TestHost::setConnector(Connector newConnector)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    connector = std::move(newConnector);
 }
 
 void TestHost::postChatEvent(const char *text, const char *userId, const char *sessionId, int kind,
                              const char *moduleName)
 {
-    chatEvents.push_back({text, userId, sessionId, kind, moduleName});
+    chatEvents.add({text ? text : "", userId ? userId : "", sessionId ? sessionId : "", kind,
+                    moduleName ? moduleName : ""});
 }
 
 void TestHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
@@ -69,25 +74,33 @@ void TestHost::chooseUsers(const char *token, IUser **, int, int, bool, int)
 
 bool TestHost::showNotification(INotification *notification)
 {
-    if (auto *shown = dynamic_cast<TestNotification *>(notification))
-        shownNotifications.push_back(*shown);
+    if (auto *shown = dynamic_cast<PlainNotification *>(notification))
+        shownNotifications.add(*shown);
     return true;
+}
+
+std::vector<TestHost::Notification> TestHost::notifications() const
+{
+    std::vector<Notification> shown;
+    for (const PlainNotification &note : shownNotifications()) {
+        Notification copy{note.session, note.user, note.description, note.actionMask, {}};
+        for (const PlainNotification::Action &action : note.actions)
+            copy.actionIds.push_back(action.id);
+        shown.push_back(std::move(copy));
+    }
+    return shown;
+}
+
+bool TestHost::hasNotice(const std::string &text) const
+{
+    const std::vector<std::string> shown = notices();
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
 bool TestHost::postEvent(IChatEvent *event)
 {
-    if (auto *posted = dynamic_cast<TestChatEvent *>(event))
-        postedEvents.push_back(*posted);
+    events.add({event->partnerId(), event->text(), event->sessionId()});
     return true;
-}
-
-IChatEvent *TestHost::createEvent(uint64_t partnerId, const char *text, int flag)
-{
-    auto *event = new TestChatEvent;
-    event->partner = partnerId;
-    event->body = text ? text : "";
-    event->eventFlag = flag;
-    return event;
 }
 
 void TestHost::openLink(const char *link, IVariable *result)
@@ -98,6 +111,7 @@ void TestHost::openLink(const char *link, IVariable *result)
 
 TestUser &TestHost::addUser(const std::string &id, const std::u16string &name, unsigned status, unsigned kind)
 {
+    std::lock_guard<std::mutex> guard(lock);
     TestUser &user = users[id];
     user = TestUser(id, name, status, kind);
     return user;

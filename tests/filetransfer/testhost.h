@@ -1,124 +1,43 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "pluginapi/ichatevent.h"
-#include "pluginapi/iimage.h"
 #include "pluginapi/imoduleconnection.h"
-#include "pluginapi/inotification.h"
 #include "pluginapi/ipluginhost.h"
 #include "pluginapi/irecord.h"
 #include "pluginapi/irendersink.h"
-#include "pluginapi/irendersource.h"
-#include "pluginapi/iuser.h"
+#include "pluginapi/plainchatevent.h"
+#include "pluginapi/plainimage.h"
+#include "pluginapi/plainnotification.h"
+#include "pluginapi/plainrendersource.h"
+#include "pluginapi/plainuser.h"
 
+#include "recordedlist.h"
+
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
-// A contact of the test host; every field public.
-class TestUser final : public IUser
+// A contact of the test host; every field public, online unless told otherwise, with details
+// the plugin's copies must carry over.
+class TestUser final : public PlainUser
 {
 public:
-    TestUser() = default;
-    TestUser(std::string id, std::u16string name, unsigned status = 1, unsigned kind = 0)
-        : userId(std::move(id)), name(std::move(name)), userStatus(status), userKind(kind)
+    TestUser() : TestUser(std::string(), std::u16string()) {}
+    TestUser(std::string id, std::u16string shownName, unsigned status = 1, unsigned kind = 0)
     {
+        userId = std::move(id);
+        name = std::move(shownName);
+        userStatus = status;
+        userKind = kind;
+        details[0] = u"d1";
+        details[1] = u"d2";
+        details[2] = u"d3";
+        details[3] = u"d4";
+        details[4] = u"d5";
     }
-
-    void assign(const IUser *other) override;
-    bool isNull() const override { return userId.empty(); }
-    bool isOffline() const override { return userStatus == 0; }
-    bool isConnected() const override { return userStatus != 0; }
-    bool isOnline() const override { return userStatus == 1; }
-    bool isAway() const override { return userStatus == 2; }
-    bool isBusy() const override { return userStatus == 3; }
-    bool hasStatusMessage() const override { return !statusMessage.empty(); }
-    unsigned status() const override { return userStatus; }
-    const char16_t *statusText() const override { return statusMessage.c_str(); }
-    const char *id() const override { return userId.c_str(); }
-    const char16_t *displayName() const override { return name.c_str(); }
-    const char *login() const override { return loginName.c_str(); }
-    const char16_t *firstName() const override { return first.c_str(); }
-    const char16_t *lastName() const override { return last.c_str(); }
-    const char16_t *detail1() const override { return u"d1"; }
-    const char16_t *detail2() const override { return u"d2"; }
-    const char16_t *detail3() const override { return u"d3"; }
-    const char16_t *detail4() const override { return u"d4"; }
-    const char16_t *detail5() const override { return u"d5"; }
-    const char *listItem(int i) const override
-    {
-        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<size_t>(i)].c_str() : nullptr;
-    }
-    int listCount() const override { return static_cast<int>(items.size()); }
-    const char16_t *extraText() const override { return u""; }
-    unsigned kind() const override { return userKind; }
-    const char *tag() const override { return userTag.empty() ? nullptr : userTag.c_str(); }
-
-    std::string userId;
-    std::u16string name;
-    unsigned userStatus = 1;
-    unsigned userKind = 0;
-    std::string loginName;
-    std::u16string first;
-    std::u16string last;
-    std::u16string statusMessage;
-    std::vector<std::string> items;
-    std::string userTag;
-};
-
-class TestImage final : public IImage
-{
-public:
-    void setImage(const void *bits, int width, int height) override;
-    const void *bits() const override { return pixels.empty() ? nullptr : pixels.data(); }
-    int width() const override { return w; }
-    int height() const override { return h; }
-
-    std::vector<unsigned char> pixels;
-    int w = 0;
-    int h = 0;
-};
-
-class TestNotification final : public INotification
-{
-public:
-    void setSessionId(const char *id) override { session = id ? id : ""; }
-    const char *sessionId() const override { return session.c_str(); }
-    void setUserId(const char *id) override { user = id ? id : ""; }
-    const char *userId() const override { return user.c_str(); }
-    void setDescription(const char16_t *text) override { description = text ? text : u""; }
-    void setActions(unsigned mask) override { actions = mask; }
-    void addAction(unsigned actionId, const char16_t *label, const char16_t *text) override
-    {
-        actionList.push_back({actionId, label ? label : u"", text ? text : u""});
-    }
-
-    struct Action {
-        unsigned id = 0;
-        std::u16string label;
-        std::u16string description;
-    };
-    std::vector<Action> actionList;
-    std::string session;
-    std::string user;
-    std::u16string description;
-    unsigned actions = 0;
-};
-
-class TestChatEvent final : public IChatEvent
-{
-public:
-    uint64_t partnerId() const override { return partner; }
-    const char *text() const override { return body.c_str(); }
-    int flag() const override { return eventFlag; }
-    void setSessionId(const char *id) override { session = id ? id : ""; }
-    const char *sessionId() const override { return session.c_str(); }
-
-    uint64_t partner = 0;
-    std::string body;
-    int eventFlag = 0;
-    std::string session;
 };
 
 class TestRecord final : public IRecord
@@ -151,22 +70,6 @@ public:
     int closeCount = 0;
 };
 
-class TestRenderSource final : public IRenderSource
-{
-public:
-    TestRenderSource(std::string text, bool fromPartner, uint64_t partner)
-        : text(std::move(text)), fromPartner(fromPartner), partner(partner)
-    {
-    }
-    bool isFromPartner() const override { return fromPartner; }
-    uint64_t partnerId() const override { return partner; }
-    const char *storedText() const override { return text.c_str(); }
-
-    std::string text;
-    bool fromPartner = false;
-    uint64_t partner = 0;
-};
-
 class TestRenderSink final : public IRenderSink
 {
 public:
@@ -176,7 +79,9 @@ public:
     std::string text;
 };
 
-// An in-memory host that records every call the plugin makes.
+// An in-memory host that records every call the plugin makes. The plugin's session threads
+// call it too (a connection is opened on the session's own thread): the lists they record into
+// are RecordedLists, and the test decides through a Connector what openModuleConnection returns.
 class TestHost final : public IPluginHost
 {
 public:
@@ -191,6 +96,25 @@ public:
         int kind = 0;
         std::string moduleName;
     };
+    struct Event {
+        uint64_t partnerId = 0;
+        std::string text;
+        std::string sessionId;
+    };
+    // A shown notification with the ids of its actions.
+    struct Notification {
+        std::string sessionId;
+        std::string userId;
+        std::u16string description;
+        unsigned actions = 0;
+        std::vector<unsigned> actionIds;
+    };
+    struct ConnectRequest {
+        std::string partnerId;
+        std::string partnerKey;
+        std::string sessionId;
+    };
+    using Connector = std::function<qelvan::IModuleConnection *(const ConnectRequest &request)>;
 
     const char16_t *applicationName() override { return appName.c_str(); }
     bool allowClose(QCloseEvent *) override { return allowClosing; }
@@ -198,11 +122,9 @@ public:
     const char *loginSessionKey() override { return loginKey.c_str(); }
     bool findUser(IUser *user, const char *userId) override;
     bool sendPluginMessage(const char *userId, const char *document) override;
-    qelvan::IModuleConnection *openModuleConnection(const char *, const char *, const char *) override
-    {
-        return nullptr;
-    }
-    void playSound(const char *name, int, int) override { sounds.push_back(name ? name : ""); }
+    qelvan::IModuleConnection *openModuleConnection(const char *partnerId, const char *partnerKey,
+                                                    const char *sessionId) override;
+    void playSound(const char *name, int, int) override { sounds.add(name ? name : ""); }
     void postChatEvent(const char *text, const char *userId, const char *sessionId, int kind,
                        const char *moduleName) override;
     bool isManaged() override { return managed; }
@@ -210,26 +132,29 @@ public:
     const char *documentsFolder() override { return documents.c_str(); }
     const char *pluginDataFolder() override { return dataFolder.c_str(); }
     bool userPicture(const char *userId, IImage *image, int flags1, int flags2) override;
-    void showNotice(const char *text, int length) override { notices.emplace_back(text, static_cast<size_t>(length)); }
+    void showNotice(const char *text, int length) override { notices.add(std::string(text, static_cast<size_t>(length))); }
     const char *skinResource(const char *) override { return nullptr; }
     void dropFilesOnUsers(const char *const *userIds, int userCount, const char *const *paths, int pathCount,
                           const char *extra) override;
     void chooseUsers(const char *token, IUser **, int, int mode, bool multiple, int) override;
     bool showNotification(INotification *notification) override;
-    INotification *createNotification() override { return new TestNotification; }
+    INotification *createNotification() override { return new PlainNotification; }
     void releaseNotification(INotification *notification) override { delete notification; }
-    void removeNotification(const char *sessionId) override { removedNotifications.push_back(sessionId); }
+    void removeNotification(const char *sessionId) override { removedNotifications.add(sessionId ? sessionId : ""); }
     bool postRecord(IRecord *) override { return true; }
     IRecord *createRecord() override { return new TestRecord; }
     void releaseRecord(IRecord *record) override { delete record; }
     void markConversationSeen(const char *userId) override { seenConversations.push_back(userId ? userId : ""); }
     bool postEvent(IChatEvent *event) override;
-    IChatEvent *createEvent(uint64_t partnerId, const char *text, int flag) override;
+    IChatEvent *createEvent(uint64_t partnerId, const char *text, int flag) override
+    {
+        return new PlainChatEvent(partnerId, text, flag);
+    }
     void releaseEvent(IChatEvent *event) override { delete event; }
     IImage *createImage() override
     {
         ++liveImages;
-        return new TestImage;
+        return new PlainImage;
     }
     void releaseImage(IImage *image) override
     {
@@ -242,6 +167,12 @@ public:
 
     // Adds a contact the host knows.
     TestUser &addUser(const std::string &id, const std::u16string &name, unsigned status = 1, unsigned kind = 0);
+    // What openModuleConnection answers from now on; without one it answers null.
+    void setConnector(Connector connector);
+
+    // The notifications shown so far, with their action ids.
+    std::vector<Notification> notifications() const;
+    bool hasNotice(const std::string &text) const;
 
     std::u16string appName = u"Tavrin";
     std::string loginKey = "key1";
@@ -254,15 +185,16 @@ public:
     TestUser self{"me", u"Me"};
     std::map<std::string, TestUser> users;
 
-    std::vector<Message> messages;
-    std::vector<ChatEvent> chatEvents;
-    std::vector<std::string> notices;
-    std::vector<std::string> sounds;
+    RecordedList<Message> messages;
+    RecordedList<ChatEvent> chatEvents;
+    RecordedList<std::string> notices;
+    RecordedList<std::string> sounds;
+    RecordedList<std::string> removedNotifications;
+    RecordedList<PlainNotification> shownNotifications; // copies, as shown
+    RecordedList<Event> events;                        // as posted
+    RecordedList<ConnectRequest> connectRequests;
     std::vector<std::string> chooseTokens;
-    std::vector<std::string> removedNotifications;
     std::vector<std::string> openedLinks;
-    std::vector<TestNotification> shownNotifications; // copies, as shown
-    std::vector<TestChatEvent> postedEvents;          // copies, as posted
     bool openLinkResultWasEmpty = true;
     int findUserCalls = 0;
 
@@ -272,10 +204,16 @@ public:
         std::vector<std::string> paths;
         std::string extra;
     };
-    TestImage picture;                        // what userPicture fills in; empty by default
+    PlainImage picture;                       // what userPicture fills in; empty by default
     std::vector<std::string> pictureRequests; // "<user id> <flags1> <flags2>"
     int liveImages = 0;                       // created and not yet released
     std::vector<Drop> drops;
     std::vector<std::string> seenConversations;
     std::vector<int> displayNameLengths;
+
+private:
+    // Guards users and the connector, which the session threads reach through findUser and
+    // openModuleConnection.
+    mutable std::mutex lock;
+    Connector connector;
 };

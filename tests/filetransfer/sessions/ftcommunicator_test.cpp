@@ -94,7 +94,7 @@ TEST_F(Communicator, ClosingDuringAConnectEndsWithOneConnectingFailed)
     bool entered = false;
     auto late = MemoryModuleConnection::makePair("late");
     std::atomic<FTCommunicator *> watched{nullptr};
-    host.setConnector([&](const SessionHost::ConnectRequest &) -> qelvan::IModuleConnection * {
+    host.setConnector([&](const TestHost::ConnectRequest &) -> qelvan::IModuleConnection * {
         {
             std::lock_guard<std::mutex> guard(gate);
             entered = true;

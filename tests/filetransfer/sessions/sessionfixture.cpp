@@ -5,33 +5,29 @@
 #include "messageboxes.h"
 #include "pathconvert.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest/QTest>
 
+#include <thread>
 
 void SessionFixture::SetUp()
 {
-    ASSERT_TRUE(dir.isValid());
-    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    prepareHost();
+    ASSERT_FALSE(HasFatalFailure());
     QDir(dir.path()).mkpath(QStringLiteral("docs"));
     host.dataFolder = pathconvert::toLibraryPath(path(QStringLiteral("data")));
     host.documents = pathconvert::toLibraryPath(path(QStringLiteral("docs")));
-    qputenv("XDG_DATA_HOME", path(QStringLiteral("xdg")).toUtf8());
+    host.loginKey = "mykey";
+    host.self = TestUser("1", u"Me");
     partner = &host.addUser(PartnerId, u"Partner");
-
-    MessageBoxes::setShower([this](QMessageBox::Icon icon, const QString &title, const QString &text) {
-        boxes.push_back({icon, title, text});
-    });
     MessageBoxes::setAsker([](const QString &, const QString &) { return true; });
 
-    plugin = createPlugin(nullptr);
-    ASSERT_NE(plugin, nullptr);
-    plugin->setDisabled(false);
-    plugin->setHost(&host);
-    ASSERT_NE(PluginContext::instance(), nullptr);
+    loadPlugin();
+    ASSERT_FALSE(HasFatalFailure());
     plugin->onLogin();
     context().settings.sendAutoClose = false;
     context().settings.receiveAutoClose = false;
@@ -42,21 +38,9 @@ void SessionFixture::SetUp()
 
 void SessionFixture::TearDown()
 {
-    if (plugin)
-        plugin->shutdown();
+    HostedPluginFixture::TearDown();
     peer.reset();
-    MessageBoxes::setShower({});
     MessageBoxes::setAsker({});
-}
-
-QString SessionFixture::makeFile(const QString &name, const QByteArray &content)
-{
-    const QString filePath = path(name);
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QFile file(filePath);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    return filePath;
 }
 
 QByteArray SessionFixture::pattern(int size, char seed)
@@ -136,9 +120,21 @@ std::vector<FileInfo> SessionFixture::partnerFiles(const std::vector<std::pair<Q
     return entries;
 }
 
+void SessionFixture::cancelThenReleaseThePartner(QAbstractButton *cancel)
+{
+    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
+    std::thread release([&] {
+        while (end->sentOfType(128) == 0)
+            std::this_thread::yield();
+        peer->setPumping(true);
+    });
+    cancel->click();
+    release.join();
+}
+
 void SessionFixture::connectOnRequest()
 {
-    host.setConnector([this](const SessionHost::ConnectRequest &request) -> qelvan::IModuleConnection * {
+    host.setConnector([this](const TestHost::ConnectRequest &request) -> qelvan::IModuleConnection * {
         auto pair = MemoryModuleConnection::makePair(request.sessionId);
         std::lock_guard<std::mutex> guard(endsLock);
         ourEndOpened = pair.first;
@@ -172,7 +168,7 @@ bool SessionFixture::waitUntil(const std::function<bool()> &condition, int timeo
 int SessionFixture::countSent(const std::vector<std::string> &fragments) const
 {
     int count = 0;
-    for (const SessionHost::Message &message : host.messages()) {
+    for (const TestHost::Message &message : host.messages()) {
         bool all = message.userId == PartnerId;
         for (const std::string &fragment : fragments)
             all = all && message.document.find(fragment) != std::string::npos;
@@ -183,7 +179,7 @@ int SessionFixture::countSent(const std::vector<std::string> &fragments) const
 
 bool SessionFixture::hasEvent(const std::string &text) const
 {
-    for (const SessionHost::Event &event : host.events()) {
+    for (const TestHost::Event &event : host.events()) {
         if (event.text == text)
             return true;
     }

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "hostedpluginfixture.h"
 #include "memorymoduleconnection.h"
 #include "partnerpeer.h"
-#include "sessionhost.h"
 
-#include "plugincontext.h"
-#include "pluginapi/iplugin.h"
 #include "sessions/ftsession.h"
 
 #include <QByteArray>
-#include <QMessageBox>
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -22,33 +16,20 @@
 #include <string>
 #include <vector>
 
-namespace qelvan {
-class TLSManager;
-}
+class QAbstractButton;
 
-extern "C" IPlugin *createPlugin(qelvan::TLSManager *hostTls);
-
-// The plugin through its entry point with a SessionHost, logged in as "1" (Me), with one
+// The hosted plugin, logged in as "1" (Me) with library paths for the host's folders, with one
 // online contact "100" (Partner). The partner's plugin is played by the test: its documents
 // go in through onPluginMessage, its engine runs in a PartnerPeer.
-class SessionFixture : public ::testing::Test
+class SessionFixture : public HostedPluginFixture
 {
 protected:
     static constexpr const char *PartnerId = "100";
     static constexpr const char *PartnerKey = "pk";
 
-    struct Box {
-        QMessageBox::Icon icon;
-        QString title;
-        QString text;
-    };
-
     void SetUp() override;
     void TearDown() override;
 
-    PluginContext &context() { return *PluginContext::instance(); }
-    QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-    QString makeFile(const QString &name, const QByteArray &content);
     static QByteArray pattern(int size, char seed);
     static QByteArray readFile(const QString &filePath);
 
@@ -63,6 +44,9 @@ protected:
     // files under "outgoing" for the partner's engine to send.
     std::vector<FileInfo> partnerFiles(const std::vector<std::pair<QString, QByteArray>> &files,
                                        std::vector<FileInfo> &sources);
+    // Clicks a frame's Cancel while the partner holds still; the partner takes up its messages
+    // again as soon as our cancel has gone out.
+    void cancelThenReleaseThePartner(QAbstractButton *cancel);
     // The host hands each connect request one end of a new pair; the other end is kept.
     void connectOnRequest();
     // Processes events until condition holds.
@@ -72,11 +56,7 @@ protected:
     int countSent(const std::vector<std::string> &fragments) const;
     bool hasEvent(const std::string &text) const;
 
-    QTemporaryDir dir;
-    SessionHost host;
-    IPlugin *plugin = nullptr;
     TestUser *partner = nullptr;
-    std::vector<Box> boxes;
     QStringList chooserResult;
     // The ends of the connection the host opened for us, once it has (processes events).
     std::shared_ptr<MemoryModuleConnection> waitPartnerEnd();

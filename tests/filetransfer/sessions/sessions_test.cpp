@@ -79,7 +79,7 @@ TEST_F(SendingSession, OneFileCompletesWithNoticesPathAndFrameState)
     ASSERT_TRUE(peer->waitFor([](const PartnerPeer::Report &r) { return r.finished; }));
     EXPECT_EQ(readFile(path(QStringLiteral("in/report.txt"))), content);
 
-    const std::vector<SessionHost::ConnectRequest> connects = host.connectRequests();
+    const std::vector<TestHost::ConnectRequest> connects = host.connectRequests();
     ASSERT_EQ(connects.size(), 1u);
     EXPECT_EQ(connects[0].partnerId, PartnerId);
     EXPECT_EQ(connects[0].partnerKey, PartnerKey);
@@ -235,15 +235,7 @@ TEST_F(SendingSession, PausesThenLocalCancelReachTheEngines)
     auto *cancel = frame->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
     const std::string id = session->sessionId();
-    // The partner answers our cancel as soon as it has gone out.
-    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
-    std::thread release([&] {
-        while (end->sentOfType(128) == 0)
-            std::this_thread::yield();
-        peer->setPumping(true);
-    });
-    cancel->click();
-    release.join();
+    cancelThenReleaseThePartner(cancel);
 
     EXPECT_TRUE(peer->waitFor([](const PartnerPeer::Report &r) { return r.canceled && !r.canceledByLocal; }));
     EXPECT_EQ(countSent({"command=\"RESPONSE_SEND_FILES\"", "login_session_key=\"mykey\"", "reply=\"0\""}), 1);
@@ -252,7 +244,7 @@ TEST_F(SendingSession, PausesThenLocalCancelReachTheEngines)
     // Frame and session go together.
     EXPECT_TRUE(waitUntil([&] { return context().sessions.retiredSessions().empty(); }));
     int cancels = 0;
-    for (const SessionHost::Event &event : host.events())
+    for (const TestHost::Event &event : host.events())
         cancels += event.text.rfind(":8", 0) == 0 ? 1 : 0;
     EXPECT_EQ(cancels, 1);
 }
@@ -268,7 +260,7 @@ TEST_F(SendingSession, PartnerCancelsARunningTransfer)
     EXPECT_EQ(session->frame()->state(), TransferFrame::StateAborted);
     EXPECT_TRUE(session->isFinished());
     EXPECT_TRUE(waitUntil([&] { return !session->communicator().isRunning(); }));
-    for (const SessionHost::Event &event : host.events())
+    for (const TestHost::Event &event : host.events())
         EXPECT_NE(event.text.rfind(":8", 0), 0u) << "only the side that cancels records it";
 }
 
@@ -338,7 +330,7 @@ protected:
 
     void notificationAction(int action)
     {
-        TestNotification note;
+        PlainNotification note;
         note.setSessionId(Id);
         plugin->onNotificationAction(&note, action);
     }
@@ -373,7 +365,7 @@ TEST_F(ReceivingSession, AnnouncedThenSavedBeforeTheConnectionArrives)
     ASSERT_NE(session->requestDialog(), nullptr);
     usePrompts(session, QString());
 
-    const std::vector<SessionHost::Notification> notes = host.notifications();
+    const std::vector<TestHost::Notification> notes = host.notifications();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].sessionId, Id);
     EXPECT_EQ(notes[0].userId, PartnerId);
@@ -381,7 +373,7 @@ TEST_F(ReceivingSession, AnnouncedThenSavedBeforeTheConnectionArrives)
     EXPECT_EQ(notes[0].actionIds, (std::vector<unsigned>{1, 2, 4}));
     // Listed names once showed the wire's "\\" between folders.
     EXPECT_EQ(notes[0].description, u"Wants to send you files\r\n\r\na.txt\r\nsub/b.bin\r\n");
-    const std::vector<SessionHost::ChatEvent> posted = host.chatEvents();
+    const std::vector<TestHost::ChatEvent> posted = host.chatEvents();
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted[0].text, "Wants to send you files");
     EXPECT_EQ(posted[0].kind, 1);
@@ -450,14 +442,7 @@ TEST_F(ReceivingSession, LocalCancelThroughTheFrameReachesThePartner)
     ASSERT_TRUE(session->isStarted());
     auto *cancel = session->frame()->findChild<QAbstractButton *>(QStringLiteral("Cancel"));
     ASSERT_NE(cancel, nullptr);
-    std::shared_ptr<MemoryModuleConnection> end = ourEnd();
-    std::thread release([&] {
-        while (end->sentOfType(128) == 0)
-            std::this_thread::yield();
-        peer->setPumping(true);
-    });
-    cancel->click();
-    release.join();
+    cancelThenReleaseThePartner(cancel);
     EXPECT_TRUE(peer->waitFor([](const PartnerPeer::Report &r) { return r.canceled && !r.canceledByLocal; }));
     EXPECT_EQ(countSent({"command=\"RESPONSE_SEND_FILES\"", "login_session_key=\"mykey\"", "reply=\"0\""}), 1);
     EXPECT_TRUE(waitUntil([&] { return hasEvent(":8\nFile transfer has been canceled"); }));

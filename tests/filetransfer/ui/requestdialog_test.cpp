@@ -594,7 +594,7 @@ TEST_F(RequestDialogTest, DisplayNameAndPictureComeThroughTheHost)
     EXPECT_EQ(host.displayNameLengths.size(), 2u);
 
     // The partner removed the picture.
-    host.picture = TestImage();
+    host.picture = PlainImage();
     dialog->updateAvatar();
     EXPECT_TRUE(child<QLabel>(dialog, "Avatar")->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(host.liveImages, 0);

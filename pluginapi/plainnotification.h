@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// A desktop notification the plugin fills; the host shows its buttons.
-class HostNotification final : public INotification
+// A plain INotification that holds what the plugin filled in, buttons included.
+class PlainNotification final : public INotification
 {
 public:
     struct Action {

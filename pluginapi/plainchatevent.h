@@ -3,12 +3,19 @@
 
 #include "pluginapi/ichatevent.h"
 
+#include <cstdint>
 #include <string>
 
-// A stored conversation event; rendered by the plugin whenever the conversation shows it.
-class HostChatEvent final : public IChatEvent
+// A plain IChatEvent that holds its values; hosts hand these out from createEvent.
+class PlainChatEvent final : public IChatEvent
 {
 public:
+    PlainChatEvent() = default;
+    PlainChatEvent(uint64_t partnerId, const char *text, int flag)
+        : partner(partnerId), body(text ? text : ""), eventFlag(flag)
+    {
+    }
+
     uint64_t partnerId() const override { return partner; }
     const char *text() const override { return body.c_str(); }
     int flag() const override { return eventFlag; }
