@@ -41,11 +41,6 @@ IPluginHost *host()
     return state ? state->host : nullptr;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FTSession", text);
-}
-
 std::string ownLoginKey()
 {
     IPluginHost *services = host();

@@ -550,8 +550,9 @@ TEST_F(TransferFrameTest, TenThousandFilesEndInTheSameRowsAndStates)
         EXPECT_EQ(flag(row, TransferFrame::RoleFailed), i == static_cast<int>(Failing)) << i;
         EXPECT_EQ(flag(row, TransferFrame::RoleCompleted), i != static_cast<int>(Failing) && i != static_cast<int>(StillOpen))
             << i;
-        if (flag(row, TransferFrame::RoleCompleted))
+        if (flag(row, TransferFrame::RoleCompleted)) {
             EXPECT_EQ(row->text(2), QStringLiteral("100%")) << i;
+        }
     }
     EXPECT_EQ(files->topLevelItem(StillOpen)->text(2), QStringLiteral("0%"));
     EXPECT_EQ(files->topLevelItem(201)->text(0), QStringLiteral("..."));
@@ -583,7 +584,7 @@ TEST_F(TransferFrameTest, PausingAFileFromTheMenuMarksItsRow)
     TransferFrame *frame = session->frame();
     frame->setCollapsed(false);
     frame->show();
-    FileManager *file = startedFile(session, 0);
+    ASSERT_NE(startedFile(session, 0), nullptr);
     QTreeWidgetItem *row = tree(frame)->topLevelItem(0);
 
     requestMenu(frame, row);
