@@ -4,6 +4,7 @@
 #include "hostrecord.h"
 #include "hostrendersource.h"
 #include "hosttransport.h"
+#include "tlssession.h"
 #include "wireformat.h"
 
 #include "lib_qelvan/handover.h"
@@ -256,7 +257,13 @@ qelvan::IModuleConnection *PluginHost::openModuleConnection(const char *partnerI
     const Roster::User *owner = rosterData.ownerOfLogin(QByteArray(partnerLoginKey));
     if (!owner || owner->id != QByteArray(partnerId) || QByteArray(partnerLoginKey) == ownLoginKey)
         return nullptr;
-    return network->openDataConnection(QByteArray(partnerLoginKey), QByteArray(sessionId), QByteArray(loaded->version()));
+    qelvan::IModuleConnection *connection =
+        network->openDataConnection(QByteArray(partnerLoginKey), QByteArray(sessionId), QByteArray(loaded->version()));
+    // A failed attempt may still have run TLS on the plugin's thread: its state goes now, as a
+    // closed connection's does.
+    if (!connection)
+        TlsSession::releaseThreadState();
+    return connection;
 }
 
 void PluginHost::onDataConnection(const QByteArray &fromUserId, qelvan::IModuleConnection *connection)

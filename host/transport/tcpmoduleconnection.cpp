@@ -377,8 +377,13 @@ void TcpModuleConnection::close()
             [[maybe_unused]] const ssize_t written = ::send(fd, held.data(), held.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
     }
+    const bool usedTls = tls != nullptr;
     if (tls)
         tls->shutdown();
     ::shutdown(fd, SHUT_RDWR);
     delete this;
+    // The plugin closes from the thread that used the connection; a process may exit before
+    // that thread has run its own clean-up, and then OpenSSL's state for it would be lost.
+    if (usedTls)
+        TlsSession::releaseThreadState();
 }
