@@ -313,6 +313,9 @@ protected:
   "logins": [{"key": "carol-1", "address": ")" + address + R"(:0")" + pin("carol") + R"(}]}]})"));
     }
 
+    // Alice sends the one file to bob through capture, and both hosts end well.
+    void sendThroughCapture(CapturingRelay &capture, const QString &fileName);
+
     // What "ft-host --fingerprint" prints for the profile, which it makes on first use.
     QByteArray fingerprintOf(const char *profile) const
     {
@@ -537,6 +540,17 @@ bool captureInFrontOfBob(HostProcess &bob, CapturingRelay &capture, const QStrin
     return true;
 }
 
+void HostTransfer::sendThroughCapture(CapturingRelay &capture, const QString &fileName)
+{
+    bob.start(hostArguments("1002", "bob"));
+    const QString runFolder = path(QStringLiteral("alice-run"));
+    ASSERT_TRUE(captureInFrontOfBob(bob, capture, runFolder)) << bob.transcript().toStdString();
+    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
+                                                               QStringLiteral("1002"), path(fileName)});
+    EXPECT_EQ(alice.finish(), 0) << transcripts();
+    EXPECT_EQ(bob.finish(), 0) << transcripts();
+}
+
 // Fault: any holder of the roster could link or open a data connection as any of its logins.
 TEST_F(HostTransfer, OnlyTheCertificateOfTheClaimedLoginIsWelcomed)
 {
@@ -620,14 +634,8 @@ TEST_F(HostTransfer, ACaptureOnThePathHoldsNoneOfTheFilesBytes)
     while (contents.size() < 3 * 1024 * 1024)
         contents += marker;
     ASSERT_TRUE(writeFile(path(QStringLiteral("secret.txt")), contents));
-    bob.start(hostArguments("1002", "bob"));
     CapturingRelay capture;
-    const QString runFolder = path(QStringLiteral("alice-run"));
-    ASSERT_TRUE(captureInFrontOfBob(bob, capture, runFolder)) << bob.transcript().toStdString();
-    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
-                                                               QStringLiteral("1002"), path(QStringLiteral("secret.txt"))});
-    EXPECT_EQ(alice.finish(), 0) << transcripts();
-    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    ASSERT_NO_FATAL_FAILURE(sendThroughCapture(capture, QStringLiteral("secret.txt")));
     EXPECT_EQ(readFile(received(QStringLiteral("secret.txt"))), contents);
     const QByteArray recorded = capture.captured();
     EXPECT_GT(recorded.size(), contents.size()) << "the transfer went past the capture";
@@ -1497,8 +1505,9 @@ void HostOutcome::expectTreeKeptBut(const std::vector<ino_t> &inodes, int tamper
     for (int i = 0; i < ResumeTreeFiles; ++i) {
         const QString arrived = received(QStringLiteral("many/") + resumeTreeName(i));
         ASSERT_EQ(readFile(arrived), patternBytes(resumeTreeSize(i), i)) << i;
-        if (i != tampered)
+        if (i != tampered) {
             EXPECT_EQ(inodeOf(arrived), inodes[i]) << "a finished file was sent again: " << i;
+        }
     }
 }
 
@@ -1555,14 +1564,8 @@ TEST_F(HostOutcome, AStrangersPartFileIsNeverContinued)
     const QByteArray bytes = patternBytes(Size, 31);
     ASSERT_TRUE(writeFile(path(QStringLiteral("x.bin")), bytes));
     ASSERT_TRUE(writeFile(received(QStringLiteral("x.bin.part")), bytes.left(Size * 6 / 10)));
-    bob.start(hostArguments("1002", "bob"));
     CapturingRelay capture;
-    const QString runFolder = path(QStringLiteral("alice-run"));
-    ASSERT_TRUE(captureInFrontOfBob(bob, capture, runFolder)) << bob.transcript().toStdString();
-    alice.start(hostArguments("1001", "alice") + QStringList{QStringLiteral("--run-dir"), runFolder, QStringLiteral("--send-to"),
-                                                               QStringLiteral("1002"), path(QStringLiteral("x.bin"))});
-    EXPECT_EQ(alice.finish(), 0) << transcripts();
-    EXPECT_EQ(bob.finish(), 0) << transcripts();
+    ASSERT_NO_FATAL_FAILURE(sendThroughCapture(capture, QStringLiteral("x.bin")));
     EXPECT_TRUE(readFile(received(QStringLiteral("x.bin"))) == bytes);
     EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("x.bin.part"))));
     EXPECT_GT(capture.captured().size(), Size) << "the stranger's bytes were taken for the sender's";
